@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine: installs what is missing, builds, then
+# either starts the program (run) or runs every test (test).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cd "$here"
+
+usage() {
+    echo "usage: ./build.sh run [program arguments...] | test"
+}
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    libgl-dev fonts-dejavu-core
+    libbenchmark-dev
+)
+test_packages=(xvfb xauth)
+
+install_missing() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "error: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# CI treats warnings as errors; a person's build only shows them.
+preset=default
+[ "${CI:-}" = "true" ] && preset=ci
+
+configure_and_build() {
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case "$command" in
+run)
+    install_missing "${packages[@]}"
+    configure_and_build
+    bin="build/$preset"
+    if [ -x "$bin/src/app/orvelo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+        exec "$bin/src/app/orvelo" "$@"
+    fi
+    if [ -x "$bin/src/app/orvelo" ]; then
+        echo "No display here, so the window cannot open. On a desktop, start it with:"
+        echo "  $bin/src/app/orvelo"
+    else
+        echo "The window is not part of this build yet."
+    fi
+    echo "The same numbers are on the command line; here is the default SO2 grid (see --help):"
+    echo "  $bin/src/cli/orvelocalc so2 30"
+    exec "$bin/src/cli/orvelocalc" so2 30
+    ;;
+test)
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    configure_and_build
+    QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$(nproc)"
+    ;;
+*)
+    usage >&2
+    exit 2
+    ;;
+esac
