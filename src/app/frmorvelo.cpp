@@ -1,0 +1,357 @@
+#include "frmorvelo.h"
+
+#include "beveleffect.h"
+#include "dosage.h"
+#include "logoanimation.h"
+#include "numbertext.h"
+#include "palette.h"
+#include "scales.h"
+#include "softbutton.h"
+#include "swiperecognizer.h"
+#include "tooliconbutton.h"
+#include "validatingedit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cmath>
+#include <stdexcept>
+
+using orvelo::Extended;
+
+namespace {
+
+constexpr int ClientWidth = 375;
+constexpr int ClientHeight = 608;
+constexpr int RepeatInterval = 250; // ms between held-arrow steps
+constexpr int SwipeThreshold = 50;  // px of mostly horizontal travel
+
+char separatorOf(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+QString fromCore(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
+    : QWidget(parent), m_separator(separatorOf(locale)) {
+    setObjectName(QStringLiteral("frmOrvelo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, OrveloPalette::forestGreen());
+    colours.setColor(QPalette::WindowText, OrveloPalette::whiteSmoke());
+    setPalette(colours);
+
+    m_errorDialog = [this](const QString& message) {
+        QMessageBox::critical(this, windowTitle(), message, QMessageBox::Ok);
+    };
+    m_keyboardVisible = [] {
+        const QInputMethod* inputMethod = QGuiApplication::inputMethod();
+        return inputMethod && inputMethod->isVisible();
+    };
+
+    createActions();
+    tmrDown = new QTimer(this);
+    tmrDown->setObjectName(QStringLiteral("tmrDown"));
+    tmrDown->setInterval(RepeatInterval);
+
+    auto* ScaledLayout1 = new QGridLayout(this);
+    ScaledLayout1->setContentsMargins(0, 0, 0, 0);
+    layMain = buildStartScreen();
+    TabControl1 = new QStackedWidget(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabItem1 = buildCalculatorScreen();
+    TabItem999 = buildAboutScreen();
+    TabControl1->addWidget(TabItem1);
+    TabControl1->addWidget(TabItem999);
+    ScaledLayout1->addWidget(layMain, 0, 0);
+    ScaledLayout1->addWidget(TabControl1, 0, 0);
+
+    connect(tmrDown, &QTimer::timeout, this, [this] {
+        if (!guarded([this] { tmrDownTimer(); }))
+            tmrDown->stop();
+    });
+    GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
+    GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
+    connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
+        bool handled = false;
+        guarded([&] { GestureDone(gesture, handled); });
+    });
+    connectEntryHandlers();
+
+    retranslateUi();
+    FormCreate();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 screen->availableGeometry())
+                 .topLeft());
+    }
+}
+
+TfrmOrvelo::~TfrmOrvelo() = default;
+
+void TfrmOrvelo::FormCreate() {
+    // Language selection and the keyed texts come first once they exist.
+    Edit1->setFixedHeight(50);
+    SpeedButton9->setStyleLookup(QStringLiteral("stoptoolbutton"));
+    SpeedButton15->setStyleLookup(QStringLiteral("stoptoolbutton"));
+    for (ToolIconButton* button : {SpeedButton7, SpeedButton8, SpeedButton9})
+        button->setIconTint(btnBack->iconTint());
+
+    FsugarCalc = std::make_unique<orvelo::TSugarCalc>();
+    edtSugar->setText(fromCore(orvelo::FormatNumber(
+        FsugarCalc->Brix(), orvelo::EntryScales()[orvelo::Brix].entryFormat, m_separator)));
+    ShowDosage(CheckDosage(parseEntry(Edit1)));
+
+    InCheck = false;
+    InTap = false;
+    InSugarCalc = false;
+    TabControl3->setCurrentWidget(TabItem31);
+    TabControl1->hide();
+    layMain->show();
+    FloatAnimation1->start();
+}
+
+void TfrmOrvelo::setErrorDialog(std::function<void(const QString&)> dialog) {
+    m_errorDialog = std::move(dialog);
+}
+
+void TfrmOrvelo::setKeyboardVisibleQuery(std::function<bool()> query) {
+    m_keyboardVisible = std::move(query);
+}
+
+bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        reportError(error);
+    } catch (...) {
+        reportError(std::runtime_error("Unexpected error"));
+    }
+    return false;
+}
+
+void TfrmOrvelo::reportError(const std::exception& error) {
+    if (m_errorDialog)
+        m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
+}
+
+QAction* TfrmOrvelo::addAction(const char* name, void (TfrmOrvelo::*execute)()) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this,
+            [this, execute] { guarded([&] { (this->*execute)(); }); });
+    return action;
+}
+
+void TfrmOrvelo::createActions() {
+    addAction("actStart", &TfrmOrvelo::actStartExecute);
+    addAction("actAbout", &TfrmOrvelo::actAboutExecute);
+    addAction("actDosageSO2", &TfrmOrvelo::actDosageSO2Execute);
+    addAction("actUp", &TfrmOrvelo::actUpExecute);
+    addAction("actDown", &TfrmOrvelo::actDownExecute);
+    addAction("actClear", &TfrmOrvelo::actClearExecute);
+    addAction("actUpSugar", &TfrmOrvelo::actUpSugarExecute);
+    addAction("actDownSugar", &TfrmOrvelo::actDownSugarExecute);
+    addAction("actClearSugar", &TfrmOrvelo::actClearSugarExecute);
+    addAction("actKalda", &TfrmOrvelo::actKaldaExecute);
+    addAction("actTorvex", &TfrmOrvelo::actTorvexExecute);
+    addAction("actMirasetM", &TfrmOrvelo::actMirasetMExecute);
+    addAction("actMirasetA", &TfrmOrvelo::actMirasetAExecute);
+    addAction("actQuantel", &TfrmOrvelo::actQuantelExecute);
+    addAction("actVardin", &TfrmOrvelo::actVardinExecute);
+    addAction("actWWW", &TfrmOrvelo::actWWWExecute);
+    addAction("actMail", &TfrmOrvelo::actMailExecute);
+    addAction("actCall", &TfrmOrvelo::actCallExecute);
+}
+
+void TfrmOrvelo::connectSoftButton(SoftButton* button, void (TfrmOrvelo::*click)()) {
+    connect(button, &SoftButton::mouseEntered, this,
+            [this, button] { Rectangle19MouseEnter(button); });
+    connect(button, &SoftButton::mouseLeft, this,
+            [this, button] { Rectangle19MouseLeave(button); });
+    connect(button, &SoftButton::mousePressed, this,
+            [this, button] { Rectangle35MouseDown(button); });
+    connect(button, &SoftButton::mouseReleased, this,
+            [this, button] { Rectangle35MouseUp(button); });
+    connect(button, &SoftButton::clicked, this,
+            [this, click] { guarded([&] { (this->*click)(); }); });
+}
+
+void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) {
+    connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
+    if (up) {
+        connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton14MouseDown);
+        connect(button, &ToolIconButton::mouseUp, this, &TfrmOrvelo::SpeedButton14MouseUp);
+    } else {
+        connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton13MouseDown);
+        connect(button, &ToolIconButton::mouseUp, this, &TfrmOrvelo::SpeedButton13MouseUp);
+    }
+}
+
+void TfrmOrvelo::connectEntryHandlers() {
+    const auto report = [this](const std::exception& error) {
+        reportError(error);
+    };
+    Edit1->setOnValidate([this](QString& text) { Edit1Validate(text); });
+    Edit1->setOnError(report);
+    edtSugar->setOnValidate([this](QString& text) { edtSugarValidate(text); });
+    edtSugar->setOnError(report);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { ComboBox1Change(); }); });
+}
+
+void TfrmOrvelo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void TfrmOrvelo::retranslateUi() {
+    setWindowTitle(tr("Orvelo"));
+    retranslateStartScreen();
+    retranslateCalculatorScreen();
+    retranslateSo2Page();
+    retranslateSugarPage();
+    retranslateAboutScreen();
+}
+
+QLabel* TfrmOrvelo::labelNamed(const char* name) const {
+    return findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+bool TfrmOrvelo::openScreen(const QString& name) {
+    if (name == QLatin1String("start"))
+        findChild<QAction*>(QStringLiteral("actStart"))->trigger();
+    else if (name == QLatin1String("so2"))
+        findChild<QAction*>(QStringLiteral("actDosageSO2"))->trigger();
+    else if (name == QLatin1String("sugar")) {
+        findChild<QAction*>(QStringLiteral("actDosageSO2"))->trigger();
+        TabControl3->setCurrentWidget(TabItem32);
+    } else if (name == QLatin1String("about"))
+        findChild<QAction*>(QStringLiteral("actAbout"))->trigger();
+    else
+        return false;
+    return true;
+}
+
+// Navigation.
+
+void TfrmOrvelo::showStart() {
+    TabControl1->hide();
+    FloatAnimation1->start();
+    layMain->show();
+}
+
+void TfrmOrvelo::showPage(QWidget* page) {
+    TabControl1->setCurrentWidget(page);
+    TabControl1->show();
+    FloatAnimation1->stop();
+    layMain->hide();
+}
+
+void TfrmOrvelo::actStartExecute() {
+    showStart();
+}
+
+void TfrmOrvelo::actAboutExecute() {
+    showPage(TabItem999);
+}
+
+void TfrmOrvelo::actDosageSO2Execute() {
+    TabControl3->setCurrentWidget(TabItem31);
+    showPage(TabItem1);
+}
+
+void TfrmOrvelo::Rectangle15Click() {
+    actDosageSO2Execute();
+}
+
+void TfrmOrvelo::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    // Desktops have no Back key; Escape stands in for it.
+    int key = event->key() == Qt::Key_Escape ? int(Qt::Key_Back) : event->key();
+    const int received = key;
+    guarded([&] { FormKeyUp(key); });
+    if (key == 0 && received != 0)
+        event->accept();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void TfrmOrvelo::FormKeyUp(int& key) {
+    if (key != Qt::Key_Back)
+        return;
+    if (m_keyboardVisible && m_keyboardVisible())
+        return;
+    if (TabControl1->isHidden())
+        return;
+    if (TabControl1->currentWidget() == TabItem1) {
+        showStart();
+        key = 0;
+    }
+    if (TabControl1->currentWidget() == TabItem999) {
+        actStartExecute();
+        key = 0;
+    }
+}
+
+void TfrmOrvelo::GestureDone(int gesture, bool& handled) {
+    const int page = TabControl3->currentIndex();
+    if (gesture == SwipeRecognizer::SwipeLeft) {
+        if (page != TabControl3->count() - 1)
+            TabControl3->setCurrentIndex(page + 1);
+        handled = true;
+    } else if (gesture == SwipeRecognizer::SwipeRight) {
+        if (page != 0)
+            TabControl3->setCurrentIndex(page - 1);
+        handled = true;
+    }
+}
+
+// Press feedback of the soft buttons.
+
+void TfrmOrvelo::setBevelDirection(QObject* sender, int direction) {
+    if (!sender)
+        return;
+    for (QObject* child : sender->children()) {
+        if (child->metaObject() == &BevelEffect::staticMetaObject)
+            static_cast<BevelEffect*>(child)->setDirection(direction);
+    }
+}
+
+void TfrmOrvelo::Rectangle19MouseEnter(QObject* sender) {
+    setBevelDirection(sender, -45);
+}
+void TfrmOrvelo::Rectangle19MouseLeave(QObject* sender) {
+    setBevelDirection(sender, 45);
+}
+void TfrmOrvelo::Rectangle35MouseDown(QObject* sender) {
+    setBevelDirection(sender, -45);
+}
+void TfrmOrvelo::Rectangle35MouseUp(QObject* sender) {
+    setBevelDirection(sender, 45);
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+// The program's one window and every handler of its behaviour.
+//
+// Flow from input to display: a key, click, drag, timer tick or Back key reaches a handler
+// below. Handlers that change a value never compute it on screen: they produce a new entry
+// text and assign it to `Edit1` (SO2 page) or `edtSugar` (sugar page). The entry (TEdit) runs
+// its validation cycle and calls `Edit1Validate` or `edtSugarValidate`. Those clamp the value
+// (`CheckDosage`, `ApplySugarValue`), feed it to the core (dosage table, `TSugarCalc`) and
+// write the formatted results into the grid labels (`ShowDosage`, the six sugar results). The
+// three flags `InCheck`, `InSugarCalc` and `InTap` stop the cycle from re-entering itself and
+// keep a held arrow from adding a last single step. Exceptions never leave a handler: each
+// handler boundary reports them through the error dialog seam and the state before the
+// failing step stays.
+//
+// Widgets are built per screen in startscreen.cpp, calculatorscreen.cpp, so2page.cpp,
+// sugarpage.cpp and aboutscreen.cpp, apart from their texts, which retranslateUi() sets.
+// The calculator pages' handlers live in calculator.cpp, the outside links in outsidelinks.cpp.
+
+#include "extended.h"
+#include "sugarcalc.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class LogoAnimation;
+class QAction;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class SoftButton;
+class SwipeRecognizer;
+class TEdit;
+class ToolIconButton;
+
+class TfrmOrvelo : public QWidget {
+    Q_OBJECT
+
+public:
+    // The locale decides the decimal separator of every number shown or parsed.
+    explicit TfrmOrvelo(const QLocale& locale = QLocale(), QWidget* parent = nullptr);
+    ~TfrmOrvelo() override;
+
+    // Seams for tests and embedding.
+    void setErrorDialog(std::function<void(const QString& message)> dialog);
+    void setKeyboardVisibleQuery(std::function<bool()> query);
+
+    bool inCheck() const { return InCheck; }
+    bool inTap() const { return InTap; }
+    bool inSugarCalc() const { return InSugarCalc; }
+    const orvelo::TSugarCalc& sugarCalc() const { return *FsugarCalc; }
+    char decimalSeparator() const { return m_separator; }
+
+    // Opens "start", "so2", "sugar" or "about" as the user would reach it; false for other names.
+    bool openScreen(const QString& name);
+
+    // Handlers, named after their control and event.
+    void FormKeyUp(int& key);
+    void GestureDone(int gesture, bool& handled);
+
+    orvelo::Extended CheckDosage(orvelo::Extended x);
+    void ShowDosage(orvelo::Extended x);
+    void Edit1Validate(QString& text);
+
+    QString FormatSugarValue(orvelo::Extended x) const;
+    void ApplySugarValue(int scaleIndex, const QString& text, QString& resultText, bool update);
+    void edtSugarValidate(QString& text);
+    void ComboBox1Change();
+
+    void actStartExecute();
+    void actAboutExecute();
+    void actDosageSO2Execute();
+    void actUpExecute();
+    void actDownExecute();
+    void actClearExecute();
+    void actUpSugarExecute();
+    void actDownSugarExecute();
+    void actClearSugarExecute();
+
+    void SpeedButton14MouseDown();
+    void SpeedButton14MouseUp();
+    void SpeedButton13MouseDown();
+    void SpeedButton13MouseUp();
+    void tmrUpTimer();
+    void tmrDownTimer();
+
+    void Rectangle19MouseEnter(QObject* sender);
+    void Rectangle19MouseLeave(QObject* sender);
+    void Rectangle35MouseDown(QObject* sender);
+    void Rectangle35MouseUp(QObject* sender);
+
+    // Outside links: the hand-off to the system arrives with its own change.
+    void Rectangle15Click();
+    void RoundRect2Click();
+    void RoundRect3Click();
+    void RoundRect4Click();
+    void RoundRect5Click();
+    void RoundRect6Click();
+    void RoundRect7Click();
+    void actKaldaExecute();
+    void actTorvexExecute();
+    void actMirasetMExecute();
+    void actMirasetAExecute();
+    void actQuantelExecute();
+    void actVardinExecute();
+    void Rectangle35Click();
+    void Rectangle36Click();
+    void Rectangle37Click();
+    void Rectangle38Click();
+    void Rectangle39Click();
+    void Rectangle40Click();
+    void Button3Click();
+    void Button4Click();
+    void actWWWExecute();
+    void actMailExecute();
+    void actCallExecute();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void retranslateUi();
+
+    QWidget* buildStartScreen();
+    QWidget* buildCalculatorScreen();
+    QWidget* buildSo2Page();
+    QWidget* buildSugarPage();
+    QWidget* buildAboutScreen();
+    void retranslateStartScreen();
+    void retranslateCalculatorScreen();
+    void retranslateSo2Page();
+    void retranslateSugarPage();
+    void retranslateAboutScreen();
+    void createActions();
+    QAction* addAction(const char* name, void (TfrmOrvelo::*execute)());
+    void connectSoftButton(SoftButton* button, void (TfrmOrvelo::*click)());
+    void connectArrow(ToolIconButton* button, QAction* action, bool up);
+    void connectEntryHandlers();
+
+    void showStart();
+    void showPage(QWidget* page);
+    void setBevelDirection(QObject* sender, int direction);
+    orvelo::Extended parseEntry(const TEdit* edit) const;
+    QString formatGeneral(orvelo::Extended x) const;
+
+    // Runs a handler at an event boundary: an exception is reported, never passed on.
+    bool guarded(const std::function<void()>& handler);
+    void reportError(const std::exception& error);
+
+    bool InCheck = false;
+    bool InTap = false;
+    bool InSugarCalc = false;
+    std::unique_ptr<orvelo::TSugarCalc> FsugarCalc;
+
+    char m_separator;
+    std::function<void(const QString&)> m_errorDialog;
+    std::function<bool()> m_keyboardVisible;
+
+    // Screens and navigation.
+    QWidget* layMain = nullptr;
+    QStackedWidget* TabControl1 = nullptr;
+    QWidget* TabItem1 = nullptr;
+    QWidget* TabItem999 = nullptr;
+    QTabWidget* TabControl3 = nullptr;
+    QWidget* TabItem31 = nullptr;
+    QWidget* TabItem32 = nullptr;
+    LogoAnimation* FloatAnimation1 = nullptr;
+    SwipeRecognizer* GestureManager1 = nullptr;
+    ToolIconButton* btnBack = nullptr;
+
+    // SO2 page.
+    TEdit* Edit1 = nullptr;
+    std::array<QLabel*, 18> m_dosageTexts{}; // Text1 … Text18
+    ToolIconButton* SpeedButton7 = nullptr;
+    ToolIconButton* SpeedButton8 = nullptr;
+    ToolIconButton* SpeedButton9 = nullptr;
+
+    // Sugar page.
+    TEdit* edtSugar = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    std::array<QLabel*, 6> m_sugarTexts{}; // txtBrix, txtCNM, txtKMW, txtOE, txtBLG, txtAlc
+    ToolIconButton* SpeedButton15 = nullptr;
+
+    QTimer* tmrUp = nullptr;
+    QTimer* tmrDown = nullptr;
+
+    // Texts set by retranslateUi(), looked up by the design's names.
+    QLabel* labelNamed(const char* name) const;
+};

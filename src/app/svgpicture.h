@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// Renders an SVG resource into a pixmap of the given logical size, keeping its aspect ratio,
+// optionally recoloured with one tint. Returns a null pixmap when the file cannot be read.
+QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio,
+                  const std::optional<QColor>& tint = std::nullopt);
+
+// A picture that fits its SVG inside its area (aspect ratio kept, centred). A missing file
+// leaves the area empty.
+class SvgPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SvgPicture(QWidget* parent = nullptr);
+
+    void setSource(const QString& path);
+    QString source() const { return m_path; }
+    void setTint(const QColor& tint);
+    void setMargins(int margins);
+    bool hasPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_path;
+    std::optional<QColor> m_tint;
+    int m_margins = 0;
+};

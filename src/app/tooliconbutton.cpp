@@ -1,0 +1,103 @@
+#include "tooliconbutton.h"
+
+#include "svgpicture.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMouseEvent>
+
+namespace {
+
+struct IconStyle {
+    const char* path;
+    const char* glyph; // shown when the file is missing
+};
+
+const QHash<QString, IconStyle>& iconStyles() {
+    static const QHash<QString, IconStyle> styles{
+        {QStringLiteral("drawertoolbutton"), {":/icons/drawer.svg", "\u2261"}},
+        {QStringLiteral("backtoolbutton"), {":/icons/back.svg", "\u2190"}},
+        {QStringLiteral("arrowuptoolbutton"), {":/icons/arrow-up.svg", "\u2191"}},
+        {QStringLiteral("arrowdowntoolbutton"), {":/icons/arrow-down.svg", "\u2193"}},
+        {QStringLiteral("deletetoolbutton"), {":/icons/delete.svg", "\u232B"}},
+        {QStringLiteral("stoptoolbutton"), {":/icons/stop.svg", "\u2715"}},
+        {QStringLiteral("infotoolbutton"), {":/icons/info.svg", "i"}},
+        {QStringLiteral("composetoolbutton"), {":/icons/compose.svg", "\u2709"}},
+        {QStringLiteral("bookmarkstoolbutton"), {":/icons/bookmarks.svg", "\u2605"}},
+    };
+    return styles;
+}
+
+constexpr int IconSide = 28;
+
+} // namespace
+
+ToolIconButton::ToolIconButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus); // a tap must not confirm or leave the entry being typed in
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QString ToolIconButton::iconPathFor(const QString& styleName) {
+    const auto it = iconStyles().constFind(styleName);
+    return it == iconStyles().constEnd() ? QString() : QString::fromUtf8(it->path);
+}
+
+void ToolIconButton::setStyleLookup(const QString& styleName) {
+    m_styleLookup = styleName;
+    m_source = iconPathFor(styleName);
+    refreshIcon();
+}
+
+void ToolIconButton::setIconSource(const QString& path) {
+    m_source = path;
+    refreshIcon();
+}
+
+void ToolIconButton::setIconTint(const QColor& tint) {
+    m_tint = tint;
+    refreshIcon();
+}
+
+void ToolIconButton::refreshIcon() {
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
+                                 "QToolButton:pressed { background: rgba(0, 0, 0, 40); }")
+                      .arg(m_tint.name()));
+    const QSize side(qMin(IconSide, width() - 4), qMin(IconSide, height() - 4));
+    const QPixmap pixmap =
+        RenderSvg(m_source, side.expandedTo(QSize(16, 16)), devicePixelRatioF(), m_tint);
+    m_fallback = pixmap.isNull();
+    if (!m_fallback) {
+        setIcon(QIcon(pixmap));
+        setIconSize((QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize());
+        setText(QString());
+        setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return;
+    }
+    const auto it = iconStyles().constFind(m_styleLookup);
+    setIcon(QIcon());
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setText(it == iconStyles().constEnd() ? QString() : QString::fromUtf8(it->glyph));
+    QFont glyphFont = font();
+    glyphFont.setPixelSize(24);
+    setFont(glyphFont);
+}
+
+void ToolIconButton::mousePressEvent(QMouseEvent* event) {
+    QToolButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit mouseDown();
+}
+
+void ToolIconButton::mouseReleaseEvent(QMouseEvent* event) {
+    // QAbstractButton emits released() before clicked(); the hold logic needs the click first.
+    QToolButton::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit mouseUp();
+}
+
+void ToolIconButton::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    refreshIcon();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <exception>
+#include <functional>
+
+class QFocusEvent;
+class QKeyEvent;
+
+// The numeric entry. It owns the validation cycle every text change goes through:
+// - setting a text equal to the shown one does nothing;
+// - a different text, set by the program or typed and confirmed with Return or by leaving
+//   the field, first loses the characters outside the allowed set, then goes to the validate
+//   handler, which may change it; the entry shows the handler's result;
+// - an assignment made while the handler runs shows at once and is not validated again.
+// A handler that throws leaves the entry showing what it showed before the assignment. On the
+// confirm path, where no caller could catch, the exception goes to the error handler instead.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using ValidateHandler = std::function<void(QString& text)>;
+    using ErrorHandler = std::function<void(const std::exception& error)>;
+
+    explicit TEdit(QWidget* parent = nullptr);
+
+    void setFilterChar(const QString& allowed);
+    QString filterChar() const { return m_allowed; }
+
+    void setOnValidate(ValidateHandler handler) { m_onValidate = std::move(handler); }
+    void setOnError(ErrorHandler handler) { m_onError = std::move(handler); }
+
+    // Hides QLineEdit::setText on purpose: every assignment through this class is validated.
+    void setText(const QString& text);
+
+    bool isValidating() const { return m_validating; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString filtered(const QString& text) const;
+    void runCycle(const QString& text);
+    bool confirmTyped(); // false when the handler failed
+
+    QString m_allowed;
+    QString m_confirmed; // the text the last cycle ended with
+    ValidateHandler m_onValidate;
+    ErrorHandler m_onError;
+    bool m_validating = false;
+};

@@ -1,0 +1,43 @@
+#include "wrappingtabbar.h"
+
+#include "palette.h"
+
+#include <QPainter>
+
+WrappingTabBar::WrappingTabBar(int headerHeight, QWidget* parent)
+    : QTabBar(parent), m_headerHeight(headerHeight) {
+    setExpanding(true);
+    setDrawBase(false);
+    setElideMode(Qt::ElideNone);
+    setUsesScrollButtons(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize WrappingTabBar::tabSizeHint(int) const {
+    const int width = parentWidget() ? parentWidget()->width() : this->width();
+    return QSize(count() > 0 ? width / count() : width, m_headerHeight);
+}
+
+QSize WrappingTabBar::minimumTabSizeHint(int index) const {
+    return tabSizeHint(index);
+}
+
+void WrappingTabBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        const QRect area = tabRect(i);
+        const bool current = i == currentIndex();
+        painter.fillRect(area, OrveloPalette::seaGreen());
+        if (current) {
+            // The current page is marked by a bar along the header's lower edge.
+            painter.fillRect(QRect(area.left(), area.bottom() - 3, area.width(), 4),
+                             OrveloPalette::yellowGreen());
+        }
+        QColor textColour = OrveloPalette::whiteSmoke();
+        if (!current)
+            textColour.setAlpha(190);
+        painter.setPen(textColour);
+        painter.drawText(area.adjusted(6, 2, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                         tabText(i));
+    }
+}
