@@ -1,0 +1,92 @@
+// Measures the processor time the start logo costs: turning on screen, stopped on screen, and
+// stopped and hidden (as while the calculator screen shows). Prints one line per phase.
+// Usage: logo_cpu [SECONDS_PER_PHASE]   (default 5)
+//
+// Processor time is std::clock(): on Linux the time of all the process's threads, user and
+// system. Elsewhere it may be wall time, which makes the figures meaningless.
+#include "turninglogo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTextStream>
+#include <QTimer>
+
+#include <ctime>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Phase {
+    double cpuSeconds;
+    double wallSeconds;
+    int paints;
+};
+
+Phase measure(int milliseconds, PaintCounter& counter) {
+    counter.paints = 0;
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpuStart = std::clock();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    const std::clock_t cpuEnd = std::clock();
+    return {double(cpuEnd - cpuStart) / CLOCKS_PER_SEC, double(wall.elapsed()) / 1000.0,
+            counter.paints};
+}
+
+void report(QTextStream& out, const char* name, const Phase& phase) {
+    out << qSetFieldWidth(24) << Qt::left << name << qSetFieldWidth(0) << "CPU "
+        << QString::number(phase.cpuSeconds, 'f', 3) << " s in "
+        << QString::number(phase.wallSeconds, 'f', 2)
+        << " s = " << QString::number(100.0 * phase.cpuSeconds / phase.wallSeconds, 'f', 1)
+        << " % of one core, " << phase.paints << " paints\n";
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
+    if (seconds <= 0) {
+        QTextStream(stderr) << "usage: logo_cpu [SECONDS_PER_PHASE]\n";
+        return 2;
+    }
+    const int milliseconds = seconds * 1000;
+
+    // The size and margins the logo has on the start screen.
+    TurningLogo logo;
+    logo.setSource(QStringLiteral(":/images/start-logo.svg"));
+    logo.setImageMargins(30);
+    logo.resize(375, 608 - 70 - 70);
+    PaintCounter counter;
+    logo.installEventFilter(&counter);
+    logo.show();
+
+    QTextStream out(stdout);
+    out << "platform " << QApplication::platformName() << ", logo " << logo.width() << " x "
+        << logo.height() << ", device pixel ratio " << logo.devicePixelRatioF() << '\n';
+
+    measure(500, counter); // let the window settle before counting
+    logo.start();
+    measure(300, counter); // the start delay
+    report(out, "turning", measure(milliseconds, counter));
+    logo.stop();
+    report(out, "stopped, shown", measure(milliseconds, counter));
+    logo.hide();
+    report(out, "stopped, hidden", measure(milliseconds, counter));
+    return 0;
+}
