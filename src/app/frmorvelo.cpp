@@ -12,6 +12,7 @@
 #include "validatingedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -96,6 +97,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
         guarded([&] { GestureDone(gesture, handled); });
     });
     connectEntryHandlers();
+    qApp->installEventFilter(this);
 
     retranslateUi();
     FormCreate();
@@ -287,19 +289,24 @@ void TfrmOrvelo::Rectangle15Click() {
     actDosageSO2Execute();
 }
 
-void TfrmOrvelo::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
+bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
+    // The Back key belongs to the window whichever control has the focus; an entry would
+    // otherwise keep the key release to itself.
+    if (event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
+        return false;
     // Desktops have no Back key; Escape stands in for it.
-    int key = event->key() == Qt::Key_Escape ? int(Qt::Key_Back) : event->key();
+    int key = keyEvent->key() == Qt::Key_Escape ? int(Qt::Key_Back) : keyEvent->key();
     const int received = key;
     guarded([&] { FormKeyUp(key); });
-    if (key == 0 && received != 0)
-        event->accept();
-    else
-        QWidget::keyReleaseEvent(event);
+    if (key == 0 && received != 0) {
+        keyEvent->accept();
+        return true;
+    }
+    return false;
 }
 
 void TfrmOrvelo::FormKeyUp(int& key) {

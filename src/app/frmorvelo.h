@@ -124,7 +124,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
