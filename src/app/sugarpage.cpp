@@ -141,7 +141,9 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     bottomGrid->setSpacing(0);
     QLabel* note =
         label(bottom, "Label1", 11, OrveloPalette::red(), Qt::AlignHCenter | Qt::AlignTop);
+    note->setFixedHeight(16);
     bottomGrid->addWidget(note, 0, 0);
+    bottomGrid->setRowStretch(1, 1);
     bottomGrid->addWidget(
         label(bottom, "Label3", 14, OrveloPalette::whiteSmoke(), Qt::AlignRight | Qt::AlignVCenter),
         1, 0);
