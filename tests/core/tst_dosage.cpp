@@ -1,0 +1,217 @@
+#include "decimalreference.h"
+#include "dosage.h"
+
+#include <QtTest>
+
+using orvelo::Extended;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+enum class Column { Mass, Volume, Cation };
+
+// The factor table as the shop gives it, written out here again so that a slip in the
+// core's copy shows up.
+struct Factor {
+    int row; // 0 = top row of the grid
+    Column column;
+    Extended (*compute)(Extended);
+    Extended k;
+    const char* unit;
+};
+
+const Factor Factors[] = {
+    {0, Column::Mass, orvelo::KaldaMass, 0.179L, " g"},
+    {0, Column::Cation, orvelo::KaldaPotassium, 0.625L, " ppm"},
+    {1, Column::Mass, orvelo::TorvexMass, 0.238L, " g"},
+    {1, Column::Cation, orvelo::TorvexPotassium, 0.861L, " ppm"},
+    {2, Column::Mass, orvelo::MirasetMMass, 0.79L, " g"},
+    {2, Column::Volume, orvelo::MirasetMVolume, 0.667L, " ml"},
+    {2, Column::Cation, orvelo::MirasetMPotassium, 0.482L, " ppm"},
+    {3, Column::Mass, orvelo::MirasetAMass, 0.732L, " g"},
+    {3, Column::Volume, orvelo::MirasetAVolume, 0.667L, " ml"},
+    {3, Column::Cation, orvelo::MirasetAAmmonium, 0.28L, " ppm"},
+    {4, Column::Mass, orvelo::QuantelMass, 0.32L, " g"},
+    {4, Column::Volume, orvelo::QuantelVolume, 0.25L, " ml"},
+    {4, Column::Cation, orvelo::QuantelAmmonium, 0.28L, " ppm"},
+    {5, Column::Mass, orvelo::VardinMass, 0.22L, " g"},
+    {5, Column::Volume, orvelo::VardinVolume, 0.16L, " ml"},
+    {5, Column::Cation, orvelo::VardinAmmonium, 0.28L, " ppm"},
+};
+
+const std::string& Cell(const orvelo::DosageRowText& row, Column column) {
+    switch (column) {
+    case Column::Mass:
+        return row.mass;
+    case Column::Volume:
+        return row.volume;
+    case Column::Cation:
+        break;
+    }
+    return row.cation;
+}
+
+const orvelo::DosageCell& TableCell(const orvelo::SulphiteAgent& agent, Column column) {
+    switch (column) {
+    case Column::Mass:
+        return agent.mass;
+    case Column::Volume:
+        return agent.volume;
+    case Column::Cation:
+        break;
+    }
+    return agent.cation;
+}
+
+} // namespace
+
+class tst_Dosage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void agentTable_data();
+    void agentTable();
+    void factorsAsGiven();
+    void everyTargetMatchesReference_data();
+    void everyTargetMatchesReference();
+};
+
+void tst_Dosage::texts_data() {
+    QTest::addColumn<long double>("x");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("expected"); // mass, volume, cation for rows 1 to 6
+
+    // 30 times each factor, worked by hand.
+    QTest::newRow("30 mg/l") << 30.0L << '.'
+                             << QStringList{"5.37 g",    "------",    "18.75 ppm", "7.14 g",
+                                            "-------",   "25.83 ppm", "23.70 g",   "20.01 ml",
+                                            "14.46 ppm", "21.96 g",   "20.01 ml",  "8.40 ppm",
+                                            "9.60 g",    "7.50 ml",   "8.40 ppm",  "6.60 g",
+                                            "4.80 ml",   "8.40 ppm"};
+    QTest::newRow("30 mg/l, decimal comma")
+        << 30.0L << ','
+        << QStringList{"5,37 g",  "------",   "18,75 ppm", "7,14 g",  "-------",  "25,83 ppm",
+                       "23,70 g", "20,01 ml", "14,46 ppm", "21,96 g", "20,01 ml", "8,40 ppm",
+                       "9,60 g",  "7,50 ml",  "8,40 ppm",  "6,60 g",  "4,80 ml",  "8,40 ppm"};
+    // 0.179 rounds up; 0.625 is an exact half at the third decimal and goes up too.
+    QTest::newRow("1 mg/l") << 1.0L << '.'
+                            << QStringList{"0.18 g",   "------",   "0.63 ppm", "0.24 g",
+                                           "-------",  "0.86 ppm", "0.79 g",   "0.67 ml",
+                                           "0.48 ppm", "0.73 g",   "0.67 ml",  "0.28 ppm",
+                                           "0.32 g",   "0.25 ml",  "0.28 ppm", "0.22 g",
+                                           "0.16 ml",  "0.28 ppm"};
+    QTest::newRow("400 mg/l") << 400.0L << '.'
+                              << QStringList{"71.60 g",    "------",     "250.00 ppm", "95.20 g",
+                                             "-------",    "344.40 ppm", "316.00 g",   "266.80 ml",
+                                             "192.80 ppm", "292.80 g",   "266.80 ml",  "112.00 ppm",
+                                             "128.00 g",   "100.00 ml",  "112.00 ppm", "88.00 g",
+                                             "64.00 ml",   "112.00 ppm"};
+}
+
+void tst_Dosage::texts() {
+    QFETCH(long double, x);
+    QFETCH(char, separator);
+    QFETCH(QStringList, expected);
+    const auto rows = orvelo::DosageTexts(x, separator);
+    QStringList actual;
+    for (const auto& row : rows)
+        actual << Q(row.mass) << Q(row.volume) << Q(row.cation);
+    QCOMPARE(actual, expected);
+}
+
+void tst_Dosage::agentTable_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hasVolume");
+    QTest::addColumn<QString>("volumeDash");
+    QTest::addColumn<int>("cation");
+    QTest::addColumn<QString>("cationWord");
+    const int potassium = static_cast<int>(orvelo::Cation::Potassium);
+    const int ammonium = static_cast<int>(orvelo::Cation::Ammonium);
+    QTest::newRow("1 KALDA") << 0 << "KALDA Potassium Metabisulfite" << false << "------"
+                             << potassium << "potassium";
+    QTest::newRow("2 TORVEX") << 1 << "TORVEX" << false << "-------" << potassium << "potassium";
+    QTest::newRow("3 MIRASET M") << 2 << "MIRASET M 15%" << true << "" << potassium << "potassium";
+    QTest::newRow("4 MIRASET A") << 3 << "MIRASET A 15%" << true << "" << ammonium << "ammonium";
+    QTest::newRow("5 QUANTEL") << 4 << "QUANTEL 40%" << true << "" << ammonium << "ammonium";
+    QTest::newRow("6 VARDIN") << 5 << "VARDIN C 63%" << true << "" << ammonium << "ammonium";
+}
+
+void tst_Dosage::agentTable() {
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(bool, hasVolume);
+    QFETCH(QString, volumeDash);
+    QFETCH(int, cation);
+    QFETCH(QString, cationWord);
+    QCOMPARE(orvelo::SulphiteAgents().size(), size_t{6});
+    const orvelo::SulphiteAgent& agent = orvelo::SulphiteAgents()[static_cast<size_t>(row)];
+    QCOMPARE(QString(agent.name), name);
+    QCOMPARE(agent.hasVolume, hasVolume);
+    QCOMPARE(static_cast<int>(agent.cationKind), cation);
+    QCOMPARE(QString(agent.cationWord), cationWord);
+    QCOMPARE(QString(agent.mass.pattern), "0.00 g");
+    QCOMPARE(QString(agent.cation.pattern), "0.00 ppm");
+    if (hasVolume)
+        QCOMPARE(QString(agent.volume.pattern), "0.00 ml");
+    else
+        QCOMPARE(QString(agent.volumeDash), volumeDash);
+    // The grid shows the dash in place of a volume for solids, whatever the target.
+    for (const Extended x : {1.0L, 30.0L, 400.0L}) {
+        const std::string volume = orvelo::DosageTexts(x, '.')[static_cast<size_t>(row)].volume;
+        if (!hasVolume)
+            QCOMPARE(Q(volume), volumeDash);
+        else
+            QVERIFY(volume.size() > 3 && volume.substr(volume.size() - 3) == " ml");
+    }
+}
+
+// Each function and each table cell carries the shop's factor, and the function is x · k
+// with nothing rounded on the way.
+void tst_Dosage::factorsAsGiven() {
+    for (const Factor& f : Factors) {
+        const orvelo::DosageCell& cell =
+            TableCell(orvelo::SulphiteAgents()[static_cast<size_t>(f.row)], f.column);
+        QVERIFY(cell.factor == f.k);
+        QVERIFY(cell.compute == f.compute);
+        for (int x = 1; x <= 400; ++x) {
+            const Extended target = x;
+            QVERIFY(f.compute(target) == target * f.k);
+        }
+        QVERIFY(f.compute(12.345L) == 12.345L * f.k);
+    }
+}
+
+void tst_Dosage::everyTargetMatchesReference_data() {
+    QTest::addColumn<char>("separator");
+    QTest::newRow("decimal point") << '.';
+    QTest::newRow("decimal comma") << ',';
+}
+
+// Every whole target the page allows, every cell, against the independent two-step rounding.
+void tst_Dosage::everyTargetMatchesReference() {
+    QFETCH(char, separator);
+    QStringList mismatches;
+    for (int x = 1; x <= 400; ++x) {
+        const Extended target = x;
+        const auto rows = orvelo::DosageTexts(target, separator);
+        for (const Factor& f : Factors) {
+            const std::string expected = reference::Format(target * f.k, 2, f.unit, separator);
+            const std::string& actual = Cell(rows[static_cast<size_t>(f.row)], f.column);
+            if (actual != expected)
+                mismatches << QString("x=%1 row %2: \"%3\", expected \"%4\"")
+                                  .arg(x)
+                                  .arg(f.row + 1)
+                                  .arg(Q(actual), Q(expected));
+        }
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
+}
+
+QTEST_APPLESS_MAIN(tst_Dosage)
+#include "tst_dosage.moc"

@@ -1,0 +1,364 @@
+#include "decimalreference.h"
+#include "numbertext.h"
+
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <random>
+
+using orvelo::ConversionError;
+using orvelo::Extended;
+using orvelo::FormatGeneral;
+using orvelo::FormatNumber;
+using orvelo::ParseNumber;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Pattern split the way the reference wants it: number of decimals, then the literal tail.
+struct Pattern {
+    const char* text;
+    int decimals;
+    const char* literal;
+};
+
+constexpr Pattern SweepPatterns[] = {
+    {"0", 0, ""},
+    {"0.00", 2, ""},
+    {"0.000000", 6, ""},
+    {"0.00 g", 2, " g"},
+};
+
+// Returns a description of each value whose text differs from the reference (at most a few).
+QStringList MismatchesWithReference(const std::vector<Extended>& values, char separator) {
+    QStringList mismatches;
+    for (const Extended value : values) {
+        for (const Pattern& pattern : SweepPatterns) {
+            const std::string actual = FormatNumber(value, pattern.text, separator);
+            const std::string expected =
+                reference::Format(value, pattern.decimals, pattern.literal, separator);
+            if (actual != expected && mismatches.size() < 10) {
+                mismatches << QString("%1 with \"%2\": \"%3\", expected \"%4\"")
+                                  .arg(Q(reference::ExactFixed(value, 30)), pattern.text, Q(actual),
+                                       Q(expected));
+            }
+        }
+    }
+    return mismatches;
+}
+
+// Values a pattern is likely to get wrong: random binary values over a wide range of
+// magnitudes, short decimals, and numbers next to a half at the shown decimal, where the
+// 18-digit step decides.
+std::vector<Extended> SweepValues() {
+    std::mt19937_64 random(424242);
+    std::vector<Extended> values;
+    for (int i = 0; i < 40000; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const int exponent = static_cast<int>(random() % 140) - 110; // about 1e-14 to 1e21
+        const Extended value = std::ldexp(static_cast<Extended>(mantissa), exponent);
+        values.push_back(random() % 4 == 0 ? -value : value);
+    }
+    const Extended powers[] = {1.0L, 10.0L, 100.0L, 1e3L, 1e4L, 1e6L, 1e7L};
+    for (int i = 0; i < 30000; ++i) {
+        const Extended whole = static_cast<Extended>(random() % 100000000);
+        const Extended power = powers[random() % std::size(powers)];
+        values.push_back((whole + 0.5L) / power);
+    }
+    for (int i = 0; i < 30000; ++i) {
+        const Extended whole = static_cast<Extended>(random() % 10000000);
+        const Extended power = powers[random() % std::size(powers)];
+        values.push_back(whole / power);
+    }
+    return values;
+}
+
+} // namespace
+
+class tst_NumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void parse_data();
+    void parse();
+    void parseRejects_data();
+    void parseRejects();
+    void parseLongDigitStrings();
+
+    void format_data();
+    void format();
+    void formatMatchesReference();
+
+    void general_data();
+    void general();
+    void generalGivesShortDecimalsBack();
+
+    void independentOfTheCLocale();
+};
+
+void tst_NumberText::cleanup() {
+    std::setlocale(LC_ALL, "C");
+}
+
+void tst_NumberText::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<long double>("expected");
+    QTest::newRow("whole") << "5" << 5.0L;
+    QTest::newRow("leading zero") << "030" << 30.0L;
+    QTest::newRow("separator last") << "5." << 5.0L;
+    QTest::newRow("separator first") << ".5" << 0.5L;
+    QTest::newRow("trailing zeros") << "20.00" << 20.0L;
+    QTest::newRow("zero") << "0" << 0.0L;
+    QTest::newRow("one tenth, correctly rounded") << "0.1" << 0.1L;
+    QTest::newRow("many decimals") << "18.777633" << 18.777633L;
+}
+
+// Every row with '.' and again with ',' in its place.
+void tst_NumberText::parse() {
+    QFETCH(QString, text);
+    QFETCH(long double, expected);
+    for (const char separator : {'.', ','}) {
+        const std::string typed = text.toStdString();
+        std::string local = typed;
+        std::replace(local.begin(), local.end(), '.', separator);
+        QVERIFY2(ParseNumber(local, separator) == expected, local.c_str());
+    }
+}
+
+void tst_NumberText::parseRejects_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("empty") << "" << '.';
+    QTest::newRow("lone separator") << "." << '.';
+    QTest::newRow("lone comma") << "," << ',';
+    QTest::newRow("point on a comma locale") << "1.5" << ',';
+    QTest::newRow("comma on a point locale") << "1,5" << '.';
+    QTest::newRow("two separators together") << "1..5" << '.';
+    QTest::newRow("two separators apart") << "1.2.3" << '.';
+    QTest::newRow("two commas apart") << "1,2,3" << ',';
+    QTest::newRow("minus sign") << "-5" << '.';
+    QTest::newRow("plus sign") << "+5" << '.';
+    QTest::newRow("leading blank") << " 5" << '.';
+    QTest::newRow("trailing blank") << "5 " << '.';
+    QTest::newRow("exponent") << "1e5" << '.';
+    QTest::newRow("infinity") << "inf" << '.';
+    QTest::newRow("not a number") << "nan" << '.';
+    QTest::newRow("hexadecimal") << "0x10" << '.';
+    QTest::newRow("thousands separator") << "1,000.5" << '.';
+}
+
+void tst_NumberText::parseRejects() {
+    QFETCH(QString, text);
+    QFETCH(char, separator);
+    const std::string typed = text.toStdString();
+    try {
+        const Extended value = ParseNumber(typed, separator);
+        QFAIL(qPrintable(QString("accepted as %1").arg(static_cast<double>(value))));
+    } catch (const ConversionError& error) {
+        QCOMPARE(QString(error.what()), "'" + text + "' is not a valid floating point value");
+        QCOMPARE(Q(error.text()), text);
+    }
+}
+
+void tst_NumberText::parseLongDigitStrings() {
+    const Extended nines = ParseNumber(std::string(20, '9'), '.');
+    QVERIFY(nines == 99999999999999999999.0L);
+    QVERIFY(nines > 9.9e19L && nines <= 1e20L);
+
+    // Far beyond the largest long double: infinity rather than an error.
+    QVERIFY(std::isinf(ParseNumber(std::string(5000, '7'), '.')));
+    QVERIFY(std::isinf(ParseNumber(std::string(5000, '7') + ".25", '.')));
+    // Far below the smallest one: 10^-5001 is nearest to zero.
+    QCOMPARE(static_cast<double>(ParseNumber("0." + std::string(5000, '0') + "1", '.')), 0.0);
+    // Long, but an ordinary number.
+    QVERIFY(ParseNumber(std::string(5000, '0') + "30", '.') == 30.0L);
+    QVERIFY(std::fabs(ParseNumber("0," + std::string(5000, '1'), ',') - 1.0L / 9.0L) < 1e-18L);
+}
+
+void tst_NumberText::format_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* name) -> QTestData& {
+        return QTest::newRow(name);
+    };
+
+    row("two decimals") << 1.5L << "0.00" << '.' << "1.50";
+    row("no decimals") << 1.25L << "0" << '.' << "1";
+    row("unit after the number") << 5.37L << "0.00 g" << '.' << "5.37 g";
+    row("degree sign") << 83.0L << "0 °Oe" << '.' << "83 °Oe";
+    row("decimal comma") << 5.37L << "0.00 g" << ',' << "5,37 g";
+    row("six decimals") << 18.7776333L << "0.000000" << '.' << "18.777633";
+
+    // At the shown decimal a first dropped 5 always goes up, not to even.
+    row("exact half at two decimals") << 0.625L << "0.00" << '.' << "0.63";
+    row("exact half 2.5 at no decimals") << 2.5L << "0" << '.' << "3";
+    row("exact half 82.5 at no decimals") << 82.5L << "0 °Oe" << '.' << "83 °Oe";
+    row("exact half 0.5 at no decimals") << 0.5L << "0" << '.' << "1";
+    // The stored value sits just below the decimal one; the 18-digit step puts it back.
+    row("0.179 is stored as 0.17899…") << 0.179L << "0.00" << '.' << "0.18";
+    row("0.005 is stored as 0.00499…") << 0.005L << "0.00" << '.' << "0.01";
+    row("1.005 is stored as 1.00499…") << 1.005L << "0.00" << '.' << "1.01";
+    row("2.675 is stored as 2.67499…") << 2.675L << "0.00" << '.' << "2.68";
+    row("clearly below the half") << 0.0049999L << "0.00" << '.' << "0.00";
+    // Halves at the 19th digit go to the even 18th digit before the shown decimal is looked at.
+    row("half at the 19th digit, down to even")
+        << 12345678901234567.25L << "0.00" << '.' << "12345678901234567.20";
+    row("half at the 19th digit, up to even")
+        << 12345678901234567.75L << "0.00" << '.' << "12345678901234567.80";
+    row("whole half at the 19th digit, down to even")
+        << 1000000000000000005.0L << "0" << '.' << "1000000000000000000";
+    row("whole half at the 19th digit, up to even")
+        << 1000000000000000015.0L << "0" << '.' << "1000000000000000020";
+
+    row("carry into a new digit, two decimals") << 9.995L << "0.00" << '.' << "10.00";
+    row("carry into a new digit, no decimals") << 99.5L << "0" << '.' << "100";
+    row("carry from the decimals") << 999.9999L << "0.00" << '.' << "1000.00";
+    row("carry from below one") << 0.999L << "0.00" << '.' << "1.00";
+
+    row("negative") << -1.5L << "0.00" << '.' << "-1.50";
+    row("negative half") << -0.625L << "0.00" << '.' << "-0.63";
+    row("negative carry") << -99.5L << "0 °Oe" << '.' << "-100 °Oe";
+    row("negative rounding to zero") << -0.004L << "0.00" << '.' << "0.00";
+    row("negative rounding away from zero") << -0.005L << "0.00" << '.' << "-0.01";
+    row("zero") << 0.0L << "0.00" << '.' << "0.00";
+    row("zero, no decimals") << 0.0L << "0" << '.' << "0";
+    row("negative zero") << -0.0L << "0.00 g" << '.' << "0.00 g";
+
+    row("1e20") << 1e20L << "0.00" << '.' << "100000000000000000000.00";
+    // 1.23456789012345679e20 after the first step; later digits are zeros.
+    row("more than 18 digits") << 123456789012345678901.0L << "0" << '.' << "123456789012345679000";
+    row("1e-10 at two decimals") << 1e-10L << "0.00" << '.' << "0.00";
+    row("1e-10 at six decimals") << 1e-10L << "0.000000" << '.' << "0.000000";
+    row("5e-7 at six decimals") << 5e-7L << "0.000000" << '.' << "0.000001";
+    row("4.9e-7 at six decimals") << 4.9e-7L << "0.000000" << '.' << "0.000000";
+    row("1.5e-6 at six decimals") << 1.5e-6L << "0.000000" << '.' << "0.000002";
+    row("smallest subnormal") << std::numeric_limits<Extended>::denorm_min() << "0.00" << '.'
+                              << "0.00";
+
+    row("infinity") << static_cast<Extended>(INFINITY) << "0.00 g" << '.' << "INF g";
+    row("negative infinity") << -static_cast<Extended>(INFINITY) << "0.00" << '.' << "-INF";
+    row("not a number") << static_cast<Extended>(NAN) << "0 °Oe" << '.' << "NAN °Oe";
+}
+
+void tst_NumberText::format() {
+    QFETCH(long double, value);
+    QFETCH(QString, pattern);
+    QFETCH(char, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(Q(FormatNumber(value, pattern.toStdString(), separator)), expected);
+}
+
+void tst_NumberText::formatMatchesReference() {
+    const std::vector<Extended> values = SweepValues();
+    QStringList mismatches = MismatchesWithReference(values, '.');
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+    const std::vector<Extended> some(values.begin(), values.begin() + 2000);
+    mismatches = MismatchesWithReference(some, ',');
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+}
+
+void tst_NumberText::general_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole number") << 30.0L << '.' << "30";
+    QTest::newRow("upper bound") << 400.0L << '.' << "400";
+    QTest::newRow("zero") << 0.0L << '.' << "0";
+    QTest::newRow("negative whole") << -7.0L << '.' << "-7";
+    QTest::newRow("one third: 15 digits") << 1.0L / 3.0L << '.' << "0.333333333333333";
+    QTest::newRow("two thirds: last digit rounded") << 2.0L / 3.0L << '.' << "0.666666666666667";
+    QTest::newRow("one tenth") << 0.1L << '.' << "0.1";
+    QTest::newRow("trailing zeros dropped") << 2.5L << '.' << "2.5";
+    QTest::newRow("negative fraction") << -2.5L << '.' << "-2.5";
+    QTest::newRow("decimal comma") << 2.5L << ',' << "2,5";
+    QTest::newRow("fifteen digits") << 999999999999999.0L << '.' << "999999999999999";
+    QTest::newRow("rounds up to 1E15") << 999999999999999.5L << '.' << "1E15";
+    QTest::newRow("sixteen nines round to one") << 0.9999999999999999L << '.' << "1";
+    QTest::newRow("1e15") << 1e15L << '.' << "1E15";
+    QTest::newRow("1e20") << 1e20L << '.' << "1E20";
+    QTest::newRow("1.5e20 with comma") << 1.5e20L << ',' << "1,5E20";
+    QTest::newRow("1e-5 still plain") << 1e-5L << '.' << "0.00001";
+    QTest::newRow("1e-6") << 1e-6L << '.' << "1E-6";
+    QTest::newRow("-2.5e-7") << -2.5e-7L << '.' << "-2.5E-7";
+    QTest::newRow("infinity") << static_cast<Extended>(INFINITY) << '.' << "INF";
+    QTest::newRow("not a number") << static_cast<Extended>(NAN) << '.' << "NAN";
+}
+
+void tst_NumberText::general() {
+    QFETCH(long double, value);
+    QFETCH(char, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(Q(FormatGeneral(value, separator)), expected);
+}
+
+// A decimal of up to 15 significant digits, parsed, comes back as the same short text.
+void tst_NumberText::generalGivesShortDecimalsBack() {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string text = std::to_string(1 + random() % 9);
+        for (int d = 1; d < digits; ++d)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        // Place the separator so the magnitude stays within the plain form (1e-5 to 1e15).
+        const int point = static_cast<int>(random() % 20) - 4; // digits before the separator
+        if (point <= 0)
+            text = "0." + std::string(static_cast<size_t>(-point), '0') + text;
+        else if (point < digits)
+            text.insert(static_cast<size_t>(point), ".");
+        else if (point <= 15)
+            text.append(static_cast<size_t>(point - digits), '0');
+        else
+            continue;
+        // What the general format should give: no trailing zeros after a separator.
+        std::string expected = text;
+        if (expected.find('.') != std::string::npos) {
+            expected.erase(expected.find_last_not_of('0') + 1);
+            if (expected.back() == '.')
+                expected.pop_back();
+        }
+        QCOMPARE(Q(FormatGeneral(ParseNumber(text, '.'), '.')), Q(expected));
+    }
+}
+
+// The C library's locale can be a comma one when the program runs inside a bigger process;
+// the separator passed in is the only one that may count.
+void tst_NumberText::independentOfTheCLocale() {
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "pl_PL.UTF-8", "pl_PL.utf8",
+                                        "fr_FR.UTF-8", "fr_FR.utf8", "de_DE",       "pl_PL"};
+    const char* found = nullptr;
+    for (const char* name : commaLocales) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            found = name;
+            break;
+        }
+    }
+    if (!found)
+        QSKIP("no locale with a decimal comma is installed (locale -a)");
+    QCOMPARE(std::localeconv()->decimal_point[0], ',');
+
+    QVERIFY(ParseNumber("1.5", '.') == 1.5L);
+    QVERIFY(ParseNumber("1,5", ',') == 1.5L);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, ParseNumber("1,5", '.'));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, ParseNumber("1.5", ','));
+    QCOMPARE(Q(FormatNumber(1.5L, "0.00", '.')), "1.50");
+    QCOMPARE(Q(FormatNumber(1.5L, "0.00", ',')), "1,50");
+    QCOMPARE(Q(FormatNumber(1e20L, "0", '.')), "100000000000000000000");
+    QCOMPARE(Q(FormatGeneral(0.25L, '.')), "0.25");
+    QCOMPARE(Q(FormatGeneral(1.5e20L, '.')), "1.5E20");
+
+    std::vector<Extended> values = SweepValues();
+    values.resize(3000);
+    const QStringList mismatches = MismatchesWithReference(values, '.');
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+}
+
+QTEST_APPLESS_MAIN(tst_NumberText)
+#include "tst_numbertext.moc"

@@ -1,0 +1,241 @@
+#include "decimalreference.h"
+#include "numbertext.h"
+#include "scales.h"
+
+#include <QtTest>
+
+using orvelo::Extended;
+using orvelo::TSugarCalc;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+using Getter = Extended (TSugarCalc::*)() const;
+
+// The converter call each scale should make, written as a direct call.
+void CallFor(int index, TSugarCalc& calc, Extended value) {
+    switch (index) {
+    case orvelo::Brix:
+    case orvelo::Balling:
+        calc.CalcFromBrix(value);
+        break;
+    case orvelo::CNM:
+        calc.CalcFromCNM(value);
+        break;
+    case orvelo::Oechsle:
+        calc.CalcFromOe(value);
+        break;
+    case orvelo::KMW:
+        calc.CalcFromKMW(value);
+        break;
+    }
+}
+
+Extended ValueFor(int index, const TSugarCalc& calc) {
+    switch (index) {
+    case orvelo::CNM:
+        return calc.CNM();
+    case orvelo::Oechsle:
+        return calc.Oe();
+    case orvelo::KMW:
+        return calc.KMW();
+    }
+    return calc.Brix(); // Brix and Balling
+}
+
+bool SameMust(const TSugarCalc& a, const TSugarCalc& b) {
+    return a.Brix() == b.Brix() && a.Oe() == b.Oe() && a.CNM() == b.CNM() && a.KMW() == b.KMW() &&
+           a.Alc() == b.Alc() && a.Gr() == b.Gr();
+}
+
+// The sugar grid, top to bottom, as it should read.
+struct ExpectedResult {
+    const char* label;
+    const char* format;
+    int decimals;
+    const char* literal;
+    Getter value;
+};
+
+const ExpectedResult Results[] = {
+    {"Brix Scale", "0.00 °Bx", 2, " °Bx", &TSugarCalc::Brix},
+    {"Normalizovany mostomer  (°CNM / °NM)", "0.00 °CNM", 2, " °CNM", &TSugarCalc::CNM},
+    {"Klosterneuburger Mostwaage", "0.00 °KMW", 2, " °KMW", &TSugarCalc::KMW},
+    {"Oechsle", "0 °Oe", 0, " °Oe", &TSugarCalc::Oe},
+    {"Balling", "0.00 °Blg", 2, " °Blg", &TSugarCalc::Brix},
+    {"Potential Alcohol", "0.00 %", 2, " %", &TSugarCalc::Alc},
+};
+
+} // namespace
+
+class tst_Scales : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entryScales_data();
+    void entryScales();
+    void resultRows();
+    void resultTexts_data();
+    void resultTexts();
+    void scaleFromKeyword_data();
+    void scaleFromKeyword();
+    void sweepMatchesReference_data();
+    void sweepMatchesReference();
+};
+
+void tst_Scales::entryScales_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<long double>("lowest");
+    QTest::addColumn<long double>("highest");
+    QTest::addColumn<QString>("entryFormat");
+    QTest::newRow("0 BRIX") << 0 << "BRIX" << 10.0L << 35.0L << "0.00";
+    QTest::newRow("1 CNM") << 1 << "CNM" << 7.0L << 35.0L << "0.00";
+    QTest::newRow("2 OE") << 2 << "OE" << 40.0L << 150.0L << "0";
+    QTest::newRow("3 KMW") << 3 << "KMW" << 8.0L << 28.0L << "0.00";
+    QTest::newRow("4 BLG") << 4 << "BLG" << 10.0L << 35.0L << "0.00";
+}
+
+void tst_Scales::entryScales() {
+    QFETCH(int, index);
+    QFETCH(QString, item);
+    QFETCH(long double, lowest);
+    QFETCH(long double, highest);
+    QFETCH(QString, entryFormat);
+    QCOMPARE(orvelo::EntryScales().size(), size_t{5});
+    const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
+    QCOMPARE(QString(scale.item), item);
+    QVERIFY(scale.lowest == lowest);
+    QVERIFY(scale.highest == highest);
+    QCOMPARE(QString(scale.entryFormat), entryFormat);
+
+    // The member pointers must do what the direct calls do, from a must that differs.
+    for (const Extended value : {lowest, highest, (lowest + highest) / 2, lowest + 0.37L}) {
+        TSugarCalc viaTable;
+        viaTable.CalcFromKMW(27.5L);
+        (viaTable.*scale.calc)(value);
+        TSugarCalc direct;
+        direct.CalcFromKMW(27.5L);
+        CallFor(index, direct, value);
+        QVERIFY(SameMust(viaTable, direct));
+        QVERIFY((viaTable.*scale.value)() == ValueFor(index, viaTable));
+        QVERIFY((viaTable.*scale.value)() == value);
+    }
+}
+
+void tst_Scales::resultRows() {
+    const auto& rows = orvelo::SugarResults();
+    QCOMPARE(rows.size(), std::size(Results));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(QString(rows[i].label), QString(Results[i].label));
+        QCOMPARE(QString(rows[i].format), QString(Results[i].format));
+        QVERIFY(rows[i].value == Results[i].value);
+    }
+}
+
+void tst_Scales::resultTexts_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("start-up, 20 Brix")
+        << -1 << 0.0L << '.'
+        << QStringList{"20.00 °Bx", "18.78 °CNM", "17.00 °KMW", "83 °Oe", "20.00 °Blg", "11.16 %"};
+    QTest::newRow("start-up, decimal comma")
+        << -1 << 0.0L << ','
+        << QStringList{"20,00 °Bx", "18,78 °CNM", "17,00 °KMW", "83 °Oe", "20,00 °Blg", "11,16 %"};
+    QTest::newRow("10 Brix") << 0 << 10.0L << '.'
+                             << QStringList{"10.00 °Bx", "7.59 °CNM",  "8.54 °KMW",
+                                            "40 °Oe",    "10.00 °Blg", "4.51 %"};
+    QTest::newRow("83 Oechsle") << 2 << 83.0L << '.'
+                                << QStringList{"20.01 °Bx", "18.78 °CNM", "17.00 °KMW",
+                                               "83 °Oe",    "20.01 °Blg", "11.16 %"};
+    QTest::newRow("150 Oechsle") << 2 << 150.0L << '.'
+                                 << QStringList{"34.29 °Bx", "36.20 °CNM", "28.94 °KMW",
+                                                "150 °Oe",   "34.29 °Blg", "21.51 %"};
+    QTest::newRow("82.5 Oechsle is shown rounded up")
+        << 2 << 82.5L << '.'
+        << QStringList{"19.89 °Bx", "18.65 °CNM", "16.91 °KMW", "83 °Oe", "19.89 °Blg", "11.08 %"};
+}
+
+void tst_Scales::resultTexts() {
+    QFETCH(int, scale);
+    QFETCH(long double, value);
+    QFETCH(char, separator);
+    QFETCH(QStringList, expected);
+    TSugarCalc calc;
+    if (scale >= 0)
+        (calc.*orvelo::EntryScales()[static_cast<size_t>(scale)].calc)(value);
+    QStringList actual;
+    for (const std::string& text : orvelo::SugarResultTexts(calc, separator))
+        actual << Q(text);
+    QCOMPARE(actual, expected);
+}
+
+void tst_Scales::scaleFromKeyword_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("index");
+    QTest::newRow("brix") << "brix" << 0;
+    QTest::newRow("cnm") << "cnm" << 1;
+    QTest::newRow("oe") << "oe" << 2;
+    QTest::newRow("kmw") << "kmw" << 3;
+    QTest::newRow("blg") << "blg" << 4;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("gravity has no entry scale") << "gr" << -1;
+    QTest::newRow("result row, not a scale") << "alc" << -1;
+    QTest::newRow("prefix") << "br" << -1;
+    QTest::newRow("trailing blank") << "oe " << -1;
+}
+
+void tst_Scales::scaleFromKeyword() {
+    QFETCH(QString, keyword);
+    QFETCH(int, index);
+    QCOMPARE(orvelo::ScaleFromKeyword(keyword.toStdString()), index);
+}
+
+void tst_Scales::sweepMatchesReference_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<char>("separator");
+    for (int index = 0; index < orvelo::ScaleCount; ++index) {
+        const char* item = orvelo::EntryScales()[static_cast<size_t>(index)].item;
+        QTest::addRow("%s", item) << index << '.';
+        QTest::addRow("%s, decimal comma", item) << index << ',';
+    }
+}
+
+// Every hundredth across the scale's range, as the page would parse it, through the scale's
+// converter call: the entry text and the six result texts against the independent rounding.
+void tst_Scales::sweepMatchesReference() {
+    QFETCH(int, index);
+    QFETCH(char, separator);
+    const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
+    const int entryDecimals = QString(scale.entryFormat) == "0" ? 0 : 2;
+    const long first = std::lround(scale.lowest * 100);
+    const long last = std::lround(scale.highest * 100);
+    QStringList mismatches;
+    auto check = [&](Extended value, const std::string& actual, const std::string& expected) {
+        if (actual != expected)
+            mismatches << QString("at %1: \"%2\", expected \"%3\"")
+                              .arg(static_cast<double>(value))
+                              .arg(Q(actual), Q(expected));
+    };
+    for (long hundredths = first; hundredths <= last; ++hundredths) {
+        const Extended value = static_cast<Extended>(hundredths) / 100.0L; // as parsed
+        check(value, orvelo::FormatNumber(value, scale.entryFormat, separator),
+              reference::Format(value, entryDecimals, "", separator));
+        TSugarCalc calc;
+        (calc.*scale.calc)(value);
+        const auto texts = orvelo::SugarResultTexts(calc, separator);
+        for (size_t i = 0; i < texts.size(); ++i)
+            check(value, texts[i],
+                  reference::Format((calc.*Results[i].value)(), Results[i].decimals,
+                                    Results[i].literal, separator));
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
+}
+
+QTEST_APPLESS_MAIN(tst_Scales)
+#include "tst_scales.moc"
