@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>TfrmOrvelo</name>
+    <message>
+        <source>KALDA</source>
+        <translation>KALDA</translation>
+    </message>
+    <message>
+        <source>Dosage of SO2</source>
+        <translation>Dosage of SO₂</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>volume dosage per 100l</source>
+        <translation>volume dosage per 100l</translation>
+    </message>
+    <message>
+        <source>dosage per 100l</source>
+        <translation>dosage per 100l</translation>
+    </message>
+    <message>
+        <source>potassium</source>
+        <translation>potassium</translation>
+    </message>
+    <message>
+        <source>ammonium</source>
+        <translation>ammonium</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>KALDA Potassium Metabisulfite</source>
+        <translation>KALDA Potassium Metabisulfite</translation>
+    </message>
+    <message>
+        <source>TORVEX</source>
+        <translation>TORVEX</translation>
+    </message>
+    <message>
+        <source>MIRASET M 15%</source>
+        <translation>MIRASET M 15%</translation>
+    </message>
+    <message>
+        <source>MIRASET A 15%</source>
+        <translation>MIRASET A 15%</translation>
+    </message>
+    <message>
+        <source>QUANTEL 40%</source>
+        <translation>QUANTEL 40%</translation>
+    </message>
+    <message>
+        <source>VARDIN C 63%</source>
+        <translation>VARDIN C 63%</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>mg/l</translation>
+    </message>
+    <message>
+        <source>to get free SO2</source>
+        <translation>to get free SO₂</translation>
+    </message>
+    <message>
+        <source>Sugar and alcohol</source>
+        <translation>Sugar and alcohol</translation>
+    </message>
+    <message>
+        <source>BRIX</source>
+        <translation>Brix Scale (°Bx)</translation>
+    </message>
+    <message>
+        <source>CNM</source>
+        <translation>Normalizovany mostomer  (°CNM / °NM)</translation>
+    </message>
+    <message>
+        <source>OE</source>
+        <translation>Oechsle (°Oe)</translation>
+    </message>
+    <message>
+        <source>KMW</source>
+        <translation>Klosterneuburger Mostwaage (°KMW)</translation>
+    </message>
+    <message>
+        <source>BLG</source>
+        <translation>Balling (°Blg)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Result *</source>
+        <translation>Result *</translation>
+    </message>
+    <message>
+        <source>Brix Scale</source>
+        <translation>Brix Scale</translation>
+    </message>
+    <message>
+        <source>Normalizovany mostomer  (°CNM / °NM)</source>
+        <translation>Normalizovany mostomer</translation>
+    </message>
+    <message>
+        <source>Klosterneuburger Mostwaage</source>
+        <translation>Klosterneuburger Mostwaage</translation>
+    </message>
+    <message>
+        <source>Oechsle</source>
+        <translation>Oechsle</translation>
+    </message>
+    <message>
+        <source>Balling</source>
+        <translation>Balling</translation>
+    </message>
+    <message>
+        <source>Potential Alcohol</source>
+        <translation>Potential Alcohol</translation>
+    </message>
+    <message>
+        <source>* - values are calculated for grapes must at 20°C</source>
+        <translation>* - values are calculated for grapes must at 20°C</translation>
+    </message>
+    <message>
+        <source>Orvelo - winemakers calculation tool</source>
+        <translation>Orvelo - winemakers calculation tool</translation>
+    </message>
+    <message>
+        <source>Orvelo - about</source>
+        <translation>Orvelo - about</translation>
+    </message>
+    <message>
+        <source>Brantel is company that helps vinemakers in making wine. In the bigest range of product You can find most know enological company offer.  In our company You can find all You need for winemaking.</source>
+        <translation>Brantel is company that helps winemakers in making wine. In the bigest range of product You can find most know enological company offer.  In our company You can find all You need for winemaking.</translation>
+    </message>
+    <message>
+        <source>This program is made for help in basic vinamekers calculation. All calculation are for hobby use. Do not use that program if you do not know  the topic.</source>
+        <translation>This freware program is made for help in basic vinamekers calculation. All calculation are for hobby use. Do not use that program if you do not know  the topic.</translation>
+    </message>
+    <message>
+        <source>Click to</source>
+        <translation>Click to</translation>
+    </message>
+    <message>
+        <source>actAbout</source>
+        <translation>actAbout</translation>
+    </message>
+    <message>
+        <source>The best winemakers shop in Poland</source>
+        <translation>The best winemakers shop.</translation>
+    </message>
+    <message>
+        <source>Brantel</source>
+        <translation>Brantel</translation>
+    </message>
+    <message>
+        <source>Put value there</source>
+        <translation>Put value</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>&lt;- send mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>go to www -&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

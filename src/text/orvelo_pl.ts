@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>TfrmOrvelo</name>
+    <message>
+        <source>KALDA</source>
+        <translation>KALDA</translation>
+    </message>
+    <message>
+        <source>Dosage of SO2</source>
+        <translation>Dawkowanie SO₂</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Preparat</translation>
+    </message>
+    <message>
+        <source>volume dosage per 100l</source>
+        <translation>dawka roztworu na 100l</translation>
+    </message>
+    <message>
+        <source>dosage per 100l</source>
+        <translation>dawka na 100l</translation>
+    </message>
+    <message>
+        <source>potassium</source>
+        <translation>potasu</translation>
+    </message>
+    <message>
+        <source>ammonium</source>
+        <translation>amoniaku</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>dodaje</translation>
+    </message>
+    <message>
+        <source>KALDA Potassium Metabisulfite</source>
+        <translation>KALDA Pirosiarczyn Potasu</translation>
+    </message>
+    <message>
+        <source>TORVEX</source>
+        <translation>TORVEX</translation>
+    </message>
+    <message>
+        <source>MIRASET M 15%</source>
+        <translation>MIRASET M 15%</translation>
+    </message>
+    <message>
+        <source>MIRASET A 15%</source>
+        <translation>MIRASET A 15%</translation>
+    </message>
+    <message>
+        <source>QUANTEL 40%</source>
+        <translation>QUANTEL 40%</translation>
+    </message>
+    <message>
+        <source>VARDIN C 63%</source>
+        <translation>VARDIN C 63%</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>mg/l</translation>
+    </message>
+    <message>
+        <source>to get free SO2</source>
+        <translation>wolne SO₂</translation>
+    </message>
+    <message>
+        <source>Sugar and alcohol</source>
+        <translation>Cukier i alkohol</translation>
+    </message>
+    <message>
+        <source>BRIX</source>
+        <translation>Skala Brix (°Bx)</translation>
+    </message>
+    <message>
+        <source>CNM</source>
+        <translation>(Czeski) Normalizowany Moszczomierz (°CNM / °NM)</translation>
+    </message>
+    <message>
+        <source>OE</source>
+        <translation>Moszczomierz Oechslego (°Oe)</translation>
+    </message>
+    <message>
+        <source>KMW</source>
+        <translation>Moszczomierz Klostenburski (°KMW)</translation>
+    </message>
+    <message>
+        <source>BLG</source>
+        <translation>Moszczomierz Balinga (°Blg)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Result *</source>
+        <translation>Result *</translation>
+    </message>
+    <message>
+        <source>Brix Scale</source>
+        <translation>Skala Brix</translation>
+    </message>
+    <message>
+        <source>Normalizovany mostomer  (°CNM / °NM)</source>
+        <translation>Normalizowany Moszczomierz</translation>
+    </message>
+    <message>
+        <source>Klosterneuburger Mostwaage</source>
+        <translation>Klosterneuburger Mostwaage</translation>
+    </message>
+    <message>
+        <source>Oechsle</source>
+        <translation>Moszczomierz Oechslego</translation>
+    </message>
+    <message>
+        <source>Balling</source>
+        <translation>Moszczomierz Balinga</translation>
+    </message>
+    <message>
+        <source>Potential Alcohol</source>
+        <translation>Potencjalny Alkohol</translation>
+    </message>
+    <message>
+        <source>* - values are calculated for grapes must at 20°C</source>
+        <translation>* - obliczenia dla moszczu gronowego w temp. 20°C</translation>
+    </message>
+    <message>
+        <source>Orvelo - winemakers calculation tool</source>
+        <translation>Orvelo - kalkulator winiarski</translation>
+    </message>
+    <message>
+        <source>Orvelo - about</source>
+        <translation>o Orvelo</translation>
+    </message>
+    <message>
+        <source>Brantel is company that helps vinemakers in making wine. In the bigest range of product You can find most know enological company offer.  In our company You can find all You need for winemaking.</source>
+        <translation>Brantel to specjalistyczny sklep dla winiarzy. W bogatej ofercie znjadziesz produkty najlepszych firm enologicznych. Nasza firma oferuje wszystko co jest potrzebne do produkcji wina.</translation>
+    </message>
+    <message>
+        <source>This program is made for help in basic vinamekers calculation. All calculation are for hobby use. Do not use that program if you do not know  the topic.</source>
+        <translation>Darmowy program wykonujący podstawowe obliczenia winiarskie dla hobbystów. Używanie programu wymaga podstawowej znajomości tematu. Używasz programu na własną odpowiedzialność.</translation>
+    </message>
+    <message>
+        <source>Click to</source>
+        <translation>Kliknij -&gt;</translation>
+    </message>
+    <message>
+        <source>actAbout</source>
+        <translation>actAbout</translation>
+    </message>
+    <message>
+        <source>The best winemakers shop in Poland</source>
+        <translation>Najlepszy sklep dla winiarzy.</translation>
+    </message>
+    <message>
+        <source>Brantel</source>
+        <translation>Brantel</translation>
+    </message>
+    <message>
+        <source>Put value there</source>
+        <translation>uzupełnij</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>&lt;- send mail</source>
+        <translation>&lt;- wiadomość</translation>
+    </message>
+    <message>
+        <source>go to www -&gt;</source>
+        <translation>strona -&gt;</translation>
+    </message>
+</context>
+</TS>
