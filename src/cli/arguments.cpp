@@ -1,0 +1,215 @@
+#include "arguments.h"
+
+#include "dictionary.h"
+#include "numbertext.h"
+#include "scales.h"
+
+#include <cfloat>
+
+namespace orvelo::cli {
+
+namespace {
+
+std::string Quoted(const QString& text) {
+    return "'" + text.toStdString() + "'";
+}
+
+bool IsOption(const QString& argument) {
+    // "-5" and "-.5" are values, so the message can say what is wrong with them.
+    if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+        return false;
+    const QChar second = argument.at(1);
+    return !(second.isDigit() || second == QLatin1Char('.') || second == QLatin1Char(','));
+}
+
+// Options that take a value, as "--ph 3.4" or "--ph=3.4".
+bool TakesValue(const QString& name) {
+    static const QStringList names{QStringLiteral("--ph"), QStringLiteral("--molecular"),
+                                   QStringLiteral("--current"), QStringLiteral("--volume"),
+                                   QStringLiteral("--lang")};
+    return names.contains(name);
+}
+
+std::string ScaleKeywords() {
+    std::string list;
+    const auto& scales = EntryScales();
+    for (size_t i = 0; i < scales.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == scales.size() ? " or " : ", ";
+        list += scales[i].keyword;
+    }
+    return list;
+}
+
+struct Collected {
+    QStringList positional;
+    QStringList so2Only; // names of so2-only options given, for the message on must
+    bool phOnly = false; // --molecular or --current given
+};
+
+void ApplyOption(const QString& name, const QString& value, Request& request,
+                 Collected& collected) {
+    if (name == QLatin1String("--json")) {
+        request.json = true;
+    } else if (name == QLatin1String("--decimal-comma")) {
+        request.decimalSeparator = ',';
+    } else if (name == QLatin1String("--decimal-point")) {
+        request.decimalSeparator = '.';
+    } else if (name == QLatin1String("--lang")) {
+        if (value != QLatin1String("en") && value != QLatin1String("pl"))
+            throw BadInput("unknown language " + Quoted(value) + " for --lang (en or pl)");
+        request.language = value;
+    } else if (name == QLatin1String("--ph")) {
+        request.ph = ParseOptionNumber(name, value);
+        request.hasPh = true;
+        collected.so2Only << name;
+    } else if (name == QLatin1String("--molecular")) {
+        request.molecular = ParseOptionNumber(name, value);
+        collected.so2Only << name;
+        collected.phOnly = true;
+    } else if (name == QLatin1String("--current")) {
+        request.current = ParseOptionNumber(name, value);
+        collected.so2Only << name;
+        collected.phOnly = true;
+    } else if (name == QLatin1String("--volume")) {
+        request.litres = ParseOptionNumber(name, value);
+        if (request.litres == 0)
+            throw BadInput("--volume must be more than 0 litres");
+        request.hasVolume = true;
+        collected.so2Only << name;
+    } else {
+        throw BadInput("unknown option " + Quoted(name));
+    }
+}
+
+void CheckSo2(Request& request, const Collected& collected) {
+    const QStringList& args = collected.positional;
+    if (request.hasPh) {
+        if (args.size() > 1)
+            throw BadInput("so2 takes either TARGET or --ph, not both");
+        constexpr Extended LowestPh = 2.5L;
+        constexpr Extended HighestPh = 4.5L;
+        if (request.ph < LowestPh || request.ph > HighestPh)
+            throw BadInput("pH " + FormatGeneral(request.ph, '.') +
+                           " is outside 2.5 to 4.5, the range of wine and must");
+        return;
+    }
+    if (collected.phOnly)
+        throw BadInput("--molecular and --current need --ph");
+    if (args.size() < 2)
+        throw BadInput("so2 needs a TARGET in mg/l, or --ph");
+    if (args.size() > 2)
+        throw BadInput("too many arguments for so2: " + Quoted(args.at(2)));
+    request.target = args.at(1).toStdString();
+    request.hasTarget = true;
+}
+
+void CheckMust(Request& request, const Collected& collected) {
+    const QStringList& args = collected.positional;
+    if (!collected.so2Only.isEmpty())
+        throw BadInput(collected.so2Only.first().toStdString() + " applies to so2 only");
+    if (args.size() < 2)
+        throw BadInput("must needs a SCALE (" + ScaleKeywords() + ") and a VALUE");
+    request.scale = ScaleFromKeyword(args.at(1).toLower().toStdString());
+    if (request.scale < 0)
+        throw BadInput("unknown scale " + Quoted(args.at(1)) + " (" + ScaleKeywords() + ")");
+    if (args.size() < 3)
+        throw BadInput("must needs a VALUE on the " + args.at(1).toLower().toStdString() +
+                       " scale");
+    if (args.size() > 3)
+        throw BadInput("too many arguments for must: " + Quoted(args.at(3)));
+    request.value = args.at(2).toStdString();
+}
+
+} // namespace
+
+Defaults DefaultsFor(const QLocale& locale) {
+    Defaults defaults;
+    defaults.language = MapLanguage(QLocale::languageToCode(locale.language()));
+    defaults.decimalSeparator = locale.decimalPoint() == QLatin1String(",") ? ',' : '.';
+    return defaults;
+}
+
+Extended ParseOptionNumber(const QString& option, const QString& text) {
+    std::string plain = text.toStdString();
+    for (char& c : plain) {
+        if (c == ',')
+            c = '.';
+    }
+    const bool negative = !plain.empty() && plain.front() == '-';
+    Extended value = 0;
+    try {
+        value = ParseNumber(negative ? plain.substr(1) : plain, '.');
+    } catch (const ConversionError&) {
+        throw BadInput(option.toStdString() + " takes a number, not " + Quoted(text));
+    }
+    if (negative && value != 0)
+        throw BadInput(option.toStdString() + " must not be negative, not " + Quoted(text));
+    if (value > static_cast<Extended>(DBL_MAX))
+        throw BadInput(option.toStdString() + " is too large: " + Quoted(text));
+    return value;
+}
+
+Request ParseArguments(const QStringList& arguments, const Defaults& defaults) {
+    Request request;
+    request.language = defaults.language;
+    request.decimalSeparator = defaults.decimalSeparator;
+
+    // Help and version win over anything else on the line.
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            request.command = Command::Help;
+            return request;
+        }
+        if (argument == QLatin1String("--version")) {
+            request.command = Command::Version;
+            return request;
+        }
+    }
+
+    Collected collected;
+    bool optionsEnded = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || !IsOption(argument)) {
+            collected.positional << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = argument;
+        QString value;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+            if (!TakesValue(name))
+                throw BadInput("option " + Quoted(name) + " takes no value");
+        } else if (TakesValue(name)) {
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")))
+                throw BadInput("option " + Quoted(name) + " needs a value");
+            value = arguments.at(++i);
+        }
+        ApplyOption(name, value, request, collected);
+    }
+
+    if (collected.positional.isEmpty())
+        throw BadInput("missing command (so2 or must)");
+    const QString command = collected.positional.first();
+    if (command == QLatin1String("so2")) {
+        request.command = Command::So2;
+        CheckSo2(request, collected);
+    } else if (command == QLatin1String("must")) {
+        request.command = Command::Must;
+        CheckMust(request, collected);
+    } else {
+        throw BadInput("unknown command " + Quoted(command) + " (so2 or must)");
+    }
+    return request;
+}
+
+} // namespace orvelo::cli

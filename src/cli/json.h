@@ -1,0 +1,17 @@
+#pragma once
+
+#include "extended.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvelo::cli {
+
+// A JSON string literal, quotes included: quotes, backslashes and control characters escaped,
+// everything else (UTF-8 included) passed through as it is.
+std::string JsonString(std::string_view text);
+
+// A JSON number that reads back as the same double; non-finite values become null.
+std::string JsonNumber(Extended value);
+
+} // namespace orvelo::cli

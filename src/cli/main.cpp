@@ -1,0 +1,5 @@
+#include "orvelocalc.h"
+
+int main(int argc, char* argv[]) {
+    return orvelo::cli::Main(argc, argv);
+}

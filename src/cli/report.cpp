@@ -1,0 +1,198 @@
+#include "report.h"
+
+#include "dictionary.h"
+#include "json.h"
+#include "numbertext.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace orvelo::cli {
+
+namespace {
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// Columns padded to their widest cell, two blanks apart. Widths count characters, so names
+// with "°", "₂" or Polish letters line up too.
+class Table {
+public:
+    enum Align { Left, Right };
+
+    explicit Table(std::vector<Align> aligns) : m_aligns(std::move(aligns)) {}
+
+    void AddRow(QStringList cells) { m_rows.push_back(std::move(cells)); }
+
+    QString Render() const {
+        std::vector<qsizetype> widths(m_aligns.size(), 0);
+        for (const QStringList& row : m_rows) {
+            for (qsizetype c = 0; c < row.size(); ++c)
+                widths[static_cast<size_t>(c)] =
+                    std::max(widths[static_cast<size_t>(c)], row.at(c).size());
+        }
+        QString out;
+        for (const QStringList& row : m_rows) {
+            QString line;
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const qsizetype width = widths[static_cast<size_t>(c)];
+                if (c > 0)
+                    line += QLatin1String("  ");
+                line += m_aligns[static_cast<size_t>(c)] == Right ? row.at(c).rightJustified(width)
+                                                                  : row.at(c).leftJustified(width);
+            }
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            out += line + QLatin1Char('\n');
+        }
+        return out;
+    }
+
+private:
+    std::vector<Align> m_aligns;
+    std::vector<QStringList> m_rows;
+};
+
+QString Number(Extended value, const char* pattern, char separator) {
+    return Text(FormatNumber(value, pattern, separator));
+}
+
+QString PhExplanation(const PhAddition& ph, const So2Entry& entry, char separator) {
+    const QString mgl = Translate("mg/l");
+    const QString molecular = Number(ph.molecular, "0.00", separator);
+    const QString needed = Number(ph.needed, "0.00", separator);
+    const QString current = Number(ph.current, "0.00", separator);
+    QString out;
+    out += QStringLiteral("Molecular SO₂ wanted: %1 %2 at pH %3 (pKa %4)\n")
+               .arg(molecular, mgl, Number(ph.ph, "0.00", separator),
+                    Number(SulphurousPKa, "0.00", separator));
+    out += QStringLiteral("Free SO₂ needed: %1 × (1 + 10^(%2 − %3)) = %4 %5\n")
+               .arg(molecular, Number(ph.ph, "0.00", separator),
+                    Number(SulphurousPKa, "0.00", separator), needed, mgl);
+    out += QStringLiteral("Free SO₂ already in the wine: %1 %2\n").arg(current, mgl);
+    const QString addition = Number(ph.addition, "0.00", separator);
+    if (ph.noneNeeded) {
+        out += QStringLiteral("No addition needed: the wine already holds the free SO₂ needed. "
+                              "The table is for the entry's lowest target, %1 %2.\n")
+                   .arg(Text(entry.text), mgl);
+    } else if (ph.capped) {
+        out += QStringLiteral("Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than the "
+                              "entry takes, so capped at %6 %4.\n")
+                   .arg(needed, current, addition, mgl,
+                        Text(FormatGeneral(ph.roundedUp, separator)), Text(entry.text));
+    } else {
+        out += QStringLiteral("Addition: %1 − %2 = %3 %4, rounded up to %5 %4.\n")
+                   .arg(needed, current, addition, mgl, Text(entry.text));
+    }
+    return out + QLatin1Char('\n');
+}
+
+} // namespace
+
+std::string So2Text(const So2Report& report, char decimalSeparator) {
+    QString out = Translate("Dosage of SO2") + QLatin1Char('\n');
+    if (report.ph)
+        out += QLatin1Char('\n') + PhExplanation(*report.ph, report.entry, decimalSeparator);
+    out += Translate("to get free SO2") + QLatin1String(": ") + Text(report.entry.text) +
+           QLatin1Char(' ') + Translate("mg/l") + QLatin1String("\n\n");
+
+    const bool batch = report.litres.has_value();
+    const QString batchHeading =
+        batch ? Text(FormatGeneral(*report.litres, decimalSeparator)) + QLatin1String(" l")
+              : QString();
+    std::vector<Table::Align> aligns{Table::Left, Table::Right};
+    QStringList heading{Translate("Agent"), Translate("dosage per 100l")};
+    if (batch) {
+        aligns.push_back(Table::Right);
+        heading << batchHeading;
+    }
+    aligns.push_back(Table::Right);
+    heading << Translate("volume dosage per 100l");
+    if (batch) {
+        aligns.push_back(Table::Right);
+        heading << batchHeading;
+    }
+    aligns.push_back(Table::Right);
+    aligns.push_back(Table::Left);
+    heading << Translate("add") << QString();
+
+    Table table(aligns);
+    table.AddRow(heading);
+    for (const So2Row& row : report.rows) {
+        QStringList cells{Translate(row.agent), Text(row.mass)};
+        if (batch)
+            cells << Text(row.batchMass);
+        cells << Text(row.volume);
+        if (batch)
+            cells << (row.liquid ? Text(row.batchVolume) : Text(row.volume));
+        cells << Text(row.cation) << Translate(row.cationName);
+        table.AddRow(cells);
+    }
+    out += table.Render();
+    return out.toStdString();
+}
+
+std::string So2Json(const So2Report& report) {
+    std::string out = "{\n";
+    if (report.ph) {
+        const PhAddition& ph = *report.ph;
+        out += "  \"ph\": " + JsonNumber(ph.ph) + ",\n";
+        out += "  \"molecular\": " + JsonNumber(ph.molecular) + ",\n";
+        out += "  \"current\": " + JsonNumber(ph.current) + ",\n";
+        out += "  \"needed\": " + JsonNumber(ph.needed) + ",\n";
+    }
+    out += "  \"target\": " + JsonString(report.entry.text) + ",\n";
+    out += "  \"rows\": [\n";
+    for (size_t i = 0; i < report.rows.size(); ++i) {
+        const So2Row& row = report.rows[i];
+        out += "    {\"agent\": " + JsonString(Translate(row.agent).toStdString());
+        out += ", \"mass\": " + JsonString(row.mass);
+        if (report.litres)
+            out += ", \"batchMass\": " + JsonString(row.batchMass);
+        out += ", \"volume\": " + JsonString(row.volume);
+        if (report.litres && row.liquid)
+            out += ", \"batchVolume\": " + JsonString(row.batchVolume);
+        out += ", \"cation\": " + JsonString(row.cation);
+        out += ", \"cationName\": " + JsonString(Translate(row.cationName).toStdString());
+        out += i + 1 < report.rows.size() ? "},\n" : "}\n";
+    }
+    out += "  ]\n}\n";
+    return out;
+}
+
+std::string MustText(const MustReport& report) {
+    const EntryScale& scale = EntryScales().at(static_cast<size_t>(report.scale));
+    QString out = Translate("Sugar and alcohol") + QLatin1Char('\n');
+    out += Translate(scale.item) + QLatin1String(": ") + Text(report.entry.text) +
+           QLatin1String("\n\n");
+    Table table({Table::Left, Table::Left});
+    table.AddRow({Translate("Scale"), Translate("Result *")});
+    const auto& results = SugarResults();
+    for (size_t i = 0; i < results.size(); ++i)
+        table.AddRow({Translate(results[i].label), Text(report.results[i])});
+    out += table.Render();
+    out += QLatin1Char('\n') + Translate("* - values are calculated for grapes must at 20°C") +
+           QLatin1Char('\n');
+    return out.toStdString();
+}
+
+std::string MustJson(const MustReport& report) {
+    const EntryScale& scale = EntryScales().at(static_cast<size_t>(report.scale));
+    std::string out = "{\n";
+    out += "  \"scale\": " + JsonString(scale.keyword) + ",\n";
+    out += "  \"entry\": " + JsonString(report.entry.text) + ",\n";
+    out += "  \"results\": {";
+    const auto& results = SugarResults();
+    for (size_t i = 0; i < results.size(); ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        out += JsonString(results[i].keyword) + ": " + JsonString(report.results[i]);
+    }
+    out += "\n  }\n}\n";
+    return out;
+}
+
+} // namespace orvelo::cli

@@ -1,0 +1,292 @@
+#include "arguments.h"
+
+#include <QTest>
+
+using namespace orvelo;
+using namespace orvelo::cli;
+
+class ArgumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionNumber_data();
+    void optionNumber();
+    void optionNumberRefused_data();
+    void optionNumberRefused();
+
+    void defaultsFromLocale_data();
+    void defaultsFromLocale();
+
+    void so2Requests_data();
+    void so2Requests();
+    void mustRequests_data();
+    void mustRequests();
+    void languageAndSeparator_data();
+    void languageAndSeparator();
+    void helpAndVersionWin_data();
+    void helpAndVersionWin();
+
+    void refused_data();
+    void refused();
+};
+
+namespace {
+
+const Defaults English{QStringLiteral("en"), '.'};
+
+QStringList Split(const QString& line) {
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void ArgumentsTest::optionNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("point") << "3.4" << 3.4;
+    QTest::newRow("comma") << "3,4" << 3.4;
+    QTest::newRow("whole") << "20" << 20.0;
+    QTest::newRow("leading separator") << ".5" << 0.5;
+    QTest::newRow("trailing separator") << "5," << 5.0;
+    QTest::newRow("zero") << "0" << 0.0;
+    QTest::newRow("negative zero is zero") << "-0" << 0.0;
+}
+
+void ArgumentsTest::optionNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(static_cast<double>(ParseOptionNumber(QStringLiteral("--ph"), text)), value);
+}
+
+void ArgumentsTest::optionNumberRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("empty") << ""
+                           << "takes a number";
+    QTest::newRow("word") << "abc"
+                          << "takes a number, not 'abc'";
+    QTest::newRow("negative") << "-1"
+                              << "must not be negative";
+    QTest::newRow("negative with comma") << "-0,5"
+                                         << "must not be negative";
+    QTest::newRow("plus sign") << "+1"
+                               << "takes a number";
+    QTest::newRow("exponent") << "1e3"
+                              << "takes a number";
+    QTest::newRow("two separators") << "3,4.5"
+                                    << "takes a number";
+    QTest::newRow("blank") << " 3"
+                           << "takes a number";
+    QTest::newRow("beyond a double") << QString(400, QLatin1Char('9')) << "too large";
+}
+
+void ArgumentsTest::optionNumberRefused() {
+    QFETCH(QString, text);
+    QFETCH(QString, fragment);
+    try {
+        ParseOptionNumber(QStringLiteral("--volume"), text);
+        QFAIL("accepted");
+    } catch (const BadInput& error) {
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.startsWith(QLatin1String("--volume")), qPrintable(message));
+        QVERIFY2(message.contains(fragment), qPrintable(message));
+    }
+}
+
+void ArgumentsTest::defaultsFromLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("Polish") << "pl_PL"
+                            << "pl" << ',';
+    QTest::newRow("US English") << "en_US"
+                                << "en" << '.';
+    QTest::newRow("German: comma, English texts") << "de_DE"
+                                                  << "en" << ',';
+    QTest::newRow("Japanese: point") << "ja_JP"
+                                     << "en" << '.';
+    QTest::newRow("C") << "C"
+                       << "en" << '.';
+}
+
+void ArgumentsTest::defaultsFromLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(char, separator);
+    const Defaults defaults = DefaultsFor(QLocale(locale));
+    QCOMPARE(defaults.language, language);
+    QCOMPARE(defaults.decimalSeparator, separator);
+}
+
+void ArgumentsTest::so2Requests_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("hasPh");
+    QTest::addColumn<double>("ph");
+    QTest::addColumn<double>("molecular");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("litres"); // 0: no batch
+    QTest::addColumn<bool>("json");
+
+    QTest::newRow("target") << Split("so2 30") << "30" << false << 0.0 << 0.8 << 0.0 << 0.0
+                            << false;
+    QTest::newRow("empty target") << QStringList{"so2", ""} << "" << false << 0.0 << 0.8 << 0.0
+                                  << 0.0 << false;
+    QTest::newRow("options after the target")
+        << Split("so2 30 --json --volume 20") << "30" << false << 0.0 << 0.8 << 0.0 << 20.0 << true;
+    QTest::newRow("options before the command") << Split("--json --volume=2,5 so2 030") << "030"
+                                                << false << 0.0 << 0.8 << 0.0 << 2.5 << true;
+    QTest::newRow("ph with defaults")
+        << Split("so2 --ph 3.4") << "" << true << 3.4 << 0.8 << 0.0 << 0.0 << false;
+    QTest::newRow("ph with everything")
+        << Split("so2 --ph=3,2 --molecular 0.5 --current 12 --volume 50") << "" << true << 3.2
+        << 0.5 << 12.0 << 50.0 << false;
+    QTest::newRow("ph at the ends of its range")
+        << Split("so2 --ph 2.5") << "" << true << 2.5 << 0.8 << 0.0 << 0.0 << false;
+    QTest::newRow("end of options")
+        << Split("so2 -- -5") << "-5" << false << 0.0 << 0.8 << 0.0 << 0.0 << false;
+}
+
+void ArgumentsTest::so2Requests() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    QFETCH(bool, hasPh);
+    QFETCH(double, ph);
+    QFETCH(double, molecular);
+    QFETCH(double, current);
+    QFETCH(double, litres);
+    QFETCH(bool, json);
+    const Request request = ParseArguments(arguments, English);
+    QCOMPARE(request.command, Command::So2);
+    QCOMPARE(request.hasPh, hasPh);
+    QCOMPARE(request.hasTarget, !hasPh);
+    QCOMPARE(QString::fromStdString(request.target), target);
+    if (hasPh) {
+        QCOMPARE(static_cast<double>(request.ph), ph);
+        QCOMPARE(static_cast<double>(request.molecular), molecular);
+        QCOMPARE(static_cast<double>(request.current), current);
+    }
+    QCOMPARE(request.hasVolume, litres > 0);
+    if (litres > 0)
+        QCOMPARE(static_cast<double>(request.litres), litres);
+    QCOMPARE(request.json, json);
+}
+
+void ArgumentsTest::mustRequests_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("brix") << Split("must brix 20") << 0 << "20";
+    QTest::newRow("cnm") << Split("must cnm 18,5") << 1 << "18,5";
+    QTest::newRow("oe, selector index 2") << Split("must oe 83") << 2 << "83";
+    QTest::newRow("kmw, selector index 3") << Split("must kmw 17") << 3 << "17";
+    QTest::newRow("blg") << Split("must blg 20") << 4 << "20";
+    QTest::newRow("upper-case scale") << Split("must OE 83") << 2 << "83";
+    QTest::newRow("empty value") << QStringList{"must", "kmw", ""} << 3 << "";
+}
+
+void ArgumentsTest::mustRequests() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, scale);
+    QFETCH(QString, value);
+    const Request request = ParseArguments(arguments, English);
+    QCOMPARE(request.command, Command::Must);
+    QCOMPARE(request.scale, scale);
+    QCOMPARE(QString::fromStdString(request.value), value);
+}
+
+void ArgumentsTest::languageAndSeparator_data() {
+    QTest::addColumn<QString>("systemLanguage");
+    QTest::addColumn<char>("systemSeparator");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("system English") << "en" << '.' << QStringList() << "en" << '.';
+    QTest::newRow("system Polish") << "pl" << ',' << QStringList() << "pl" << ',';
+    QTest::newRow("--lang pl") << "en" << '.' << Split("--lang pl") << "pl" << '.';
+    QTest::newRow("--lang=en") << "pl" << ',' << Split("--lang=en") << "en" << ',';
+    QTest::newRow("--decimal-comma") << "en" << '.' << Split("--decimal-comma") << "en" << ',';
+    QTest::newRow("--decimal-point") << "pl" << ',' << Split("--decimal-point") << "pl" << '.';
+    QTest::newRow("last separator option wins")
+        << "en" << '.' << Split("--decimal-point --decimal-comma") << "en" << ',';
+}
+
+void ArgumentsTest::languageAndSeparator() {
+    QFETCH(QString, systemLanguage);
+    QFETCH(char, systemSeparator);
+    QFETCH(QStringList, options);
+    QFETCH(QString, language);
+    QFETCH(char, separator);
+    const Request request =
+        ParseArguments(Split("so2 30") + options, Defaults{systemLanguage, systemSeparator});
+    QCOMPARE(request.language, language);
+    QCOMPARE(request.decimalSeparator, separator);
+}
+
+void ArgumentsTest::helpAndVersionWin_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Command>("command");
+    QTest::newRow("--help alone") << Split("--help") << Command::Help;
+    QTest::newRow("-h") << Split("-h") << Command::Help;
+    QTest::newRow("--help after bad input") << Split("must xyz --bogus --help") << Command::Help;
+    QTest::newRow("--version") << Split("--version") << Command::Version;
+    QTest::newRow("--version with a command") << Split("so2 30 --version") << Command::Version;
+}
+
+void ArgumentsTest::helpAndVersionWin() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Command, command);
+    QCOMPARE(ParseArguments(arguments, English).command, command);
+}
+
+void ArgumentsTest::refused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("nothing") << QStringList() << "missing command";
+    QTest::newRow("unknown command") << Split("sugar 20") << "unknown command 'sugar'";
+    QTest::newRow("so2 without target") << Split("so2") << "needs a TARGET";
+    QTest::newRow("so2 with two targets") << Split("so2 30 40") << "too many arguments";
+    QTest::newRow("target and --ph") << Split("so2 30 --ph 3.4") << "not both";
+    QTest::newRow("--molecular without --ph") << Split("so2 30 --molecular 1") << "need --ph";
+    QTest::newRow("--current without --ph") << Split("so2 30 --current 10") << "need --ph";
+    QTest::newRow("pH below range") << Split("so2 --ph 2.4") << "outside 2.5 to 4.5";
+    QTest::newRow("pH above range") << Split("so2 --ph 4,6") << "outside 2.5 to 4.5";
+    QTest::newRow("pH not a number") << Split("so2 --ph acid") << "--ph takes a number";
+    QTest::newRow("pH negative") << Split("so2 --ph -3") << "--ph must not be negative";
+    QTest::newRow("--ph without value") << Split("so2 --ph") << "needs a value";
+    QTest::newRow("--ph followed by an option") << Split("so2 --ph --json") << "needs a value";
+    QTest::newRow("volume zero") << Split("so2 30 --volume 0") << "more than 0 litres";
+    QTest::newRow("volume zero with decimals")
+        << Split("so2 30 --volume 0,00") << "more than 0 litres";
+    QTest::newRow("volume negative") << Split("so2 30 --volume -20") << "must not be negative";
+    QTest::newRow("molecular negative")
+        << Split("so2 --ph 3 --molecular -1") << "must not be negative";
+    QTest::newRow("current not a number")
+        << Split("so2 --ph 3 --current lots") << "--current takes a number";
+    QTest::newRow("unknown option") << Split("so2 30 --bogus") << "unknown option '--bogus'";
+    QTest::newRow("unknown short option") << Split("so2 30 -x") << "unknown option '-x'";
+    QTest::newRow("value for a flag") << Split("so2 30 --json=yes") << "takes no value";
+    QTest::newRow("unknown language") << Split("so2 30 --lang de") << "unknown language 'de'";
+    QTest::newRow("must without scale") << Split("must") << "needs a SCALE";
+    QTest::newRow("unknown scale") << Split("must plato 12") << "unknown scale 'plato'";
+    QTest::newRow("must without value") << Split("must oe") << "needs a VALUE";
+    QTest::newRow("must with two values") << Split("must oe 80 90") << "too many arguments";
+    QTest::newRow("--volume on must") << Split("must oe 80 --volume 5") << "so2 only";
+    QTest::newRow("--ph on must") << Split("must oe 80 --ph 3") << "so2 only";
+}
+
+void ArgumentsTest::refused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fragment);
+    try {
+        ParseArguments(arguments, English);
+        QFAIL("accepted");
+    } catch (const BadInput& error) {
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.contains(fragment), qPrintable(message));
+        QVERIFY(!message.contains(QLatin1Char('\n')));
+    }
+}
+
+QTEST_GUILESS_MAIN(ArgumentsTest)
+#include "tst_arguments.moc"

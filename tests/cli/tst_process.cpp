@@ -1,0 +1,156 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+// Runs of the built orvelocalc: what only a real process shows.
+class ProcessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void so2JsonAsTheWindowShows();
+    void mustJsonAsTheWindowShows();
+    void systemLocaleSetsLanguageAndSeparator_data();
+    void systemLocaleSetsLanguageAndSeparator();
+    void exitStatus_data();
+    void exitStatus();
+};
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// `locale` goes into the variable `variable`; every other locale variable is cleared so the
+// machine running the test does not decide.
+Result RunOrvelocalc(const QStringList& arguments, const QString& variable = "LC_ALL",
+                     const QString& locale = "C.UTF-8") {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG") ||
+            name == QLatin1String("LANGUAGE"))
+            environment.remove(name);
+    }
+    environment.insert(variable, locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVELOCALC_PATH), arguments);
+    Result result;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QJsonObject Json(const Result& result) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("%s\n%s", qPrintable(error.errorString()), result.out.constData());
+    return document.object();
+}
+
+} // namespace
+
+void ProcessTest::so2JsonAsTheWindowShows() {
+    const Result result = RunOrvelocalc({"so2", "30", "--json"});
+    QCOMPARE(result.status, 0);
+    QVERIFY(result.err.isEmpty());
+    const QJsonObject json = Json(result);
+    QCOMPARE(json.value("target").toString(), QStringLiteral("30"));
+    const QJsonArray rows = json.value("rows").toArray();
+    QCOMPARE(rows.size(), 6);
+    const QJsonObject kalda = rows.at(0).toObject();
+    QCOMPARE(kalda.value("agent").toString(), QStringLiteral("KALDA Potassium Metabisulfite"));
+    QCOMPARE(kalda.value("mass").toString(), QStringLiteral("5.37 g"));
+    QCOMPARE(kalda.value("volume").toString(), QStringLiteral("------"));
+    QCOMPARE(kalda.value("cation").toString(), QStringLiteral("18.75 ppm"));
+    QCOMPARE(rows.at(5).toObject().value("volume").toString(), QStringLiteral("4.80 ml"));
+}
+
+void ProcessTest::mustJsonAsTheWindowShows() {
+    const Result result = RunOrvelocalc({"must", "oe", "200", "--json"});
+    QCOMPARE(result.status, 0);
+    const QJsonObject json = Json(result);
+    QCOMPARE(json.value("entry").toString(), QStringLiteral("150"));
+    // The degree sign arrives as UTF-8 whatever the locale's character set.
+    QVERIFY(result.out.contains(u8"\"34.29 °Bx\""));
+    QCOMPARE(json.value("results").toObject().value("brix").toString(),
+             QString::fromUtf8(u8"34.29 °Bx"));
+}
+
+void ProcessTest::systemLocaleSetsLanguageAndSeparator_data() {
+    // Qt reads these variables itself, so the Polish locale need not be generated here.
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("kaldaMass");
+    QTest::newRow("LANG Polish") << "LANG"
+                                 << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂"
+                                 << "5,37 g";
+    QTest::newRow("LC_ALL Polish")
+        << "LC_ALL"
+        << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
+    QTest::newRow("Polish, overridden")
+        << "LC_ALL"
+        << "pl_PL.UTF-8" << QStringList{"--lang", "en", "--decimal-point"} << u8"Dosage of SO₂"
+        << "5.37 g";
+    QTest::newRow("German: English, comma")
+        << "LANG"
+        << "de_DE.UTF-8" << QStringList() << u8"Dosage of SO₂" << "5,37 g";
+    QTest::newRow("C") << "LC_ALL"
+                       << "C" << QStringList() << u8"Dosage of SO₂" << "5.37 g";
+}
+
+void ProcessTest::systemLocaleSetsLanguageAndSeparator() {
+    QFETCH(QString, variable);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, tab);
+    QFETCH(QString, kaldaMass);
+    const Result result = RunOrvelocalc(QStringList{"so2", "30"} + extra, variable, locale);
+    QCOMPARE(result.status, 0);
+    const QString text = QString::fromUtf8(result.out);
+    QVERIFY2(text.startsWith(tab + QLatin1Char('\n')), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char(' ') + kaldaMass + QLatin1Char(' ')), qPrintable(text));
+}
+
+void ProcessTest::exitStatus_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("outStart");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage:");
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QByteArray("orvelocalc " ORVELO_VERSION "\n");
+    QTest::newRow("no arguments") << QStringList() << 2 << QByteArray();
+    QTest::newRow("bad target") << QStringList{"so2", "abc"} << 2 << QByteArray();
+    QTest::newRow("bad number") << QStringList{"must", "brix", "1,5"} << 2 << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"so2", "30", "--nope"} << 2 << QByteArray();
+    QTest::newRow("empty target") << QStringList{"so2", ""} << 0 << QByteArray("Dosage of SO");
+}
+
+void ProcessTest::exitStatus() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, outStart);
+    const Result result = RunOrvelocalc(arguments);
+    QCOMPARE(result.status, status);
+    if (status == 0) {
+        QVERIFY(result.out.startsWith(outStart));
+        QVERIFY(result.err.isEmpty());
+    } else {
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.err.count('\n'), 1);
+        QVERIFY(result.err.startsWith("orvelocalc: "));
+    }
+}
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "tst_process.moc"
