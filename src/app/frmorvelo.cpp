@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 using orvelo::Extended;
 
@@ -292,14 +293,23 @@ void TfrmOrvelo::Rectangle15Click() {
 bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
     // The Back key belongs to the window whichever control has the focus; an entry would
     // otherwise keep the key release to itself.
-    if (event->type() != QEvent::KeyRelease)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
         return false;
-    // Desktops have no Back key; Escape stands in for it.
-    int key = keyEvent->key() == Qt::Key_Escape ? int(Qt::Key_Back) : keyEvent->key();
+    const bool escape = keyEvent->key() == Qt::Key_Escape;
+    if (event->type() == QEvent::KeyPress) {
+        if (escape)
+            m_escapePressed = true;
+        return false;
+    }
+    // Desktops have no Back key; Escape stands in for it, but only when pressed here too: the
+    // Escape that closed a drop-down list or a dialog must not also leave the screen.
+    if (escape && !std::exchange(m_escapePressed, false))
+        return false;
+    int key = escape ? int(Qt::Key_Back) : keyEvent->key();
     const int received = key;
     guarded([&] { FormKeyUp(key); });
     if (key == 0 && received != 0) {

@@ -164,6 +164,7 @@ private:
     char m_separator;
     std::function<void(const QString&)> m_errorDialog;
     std::function<bool()> m_keyboardVisible;
+    bool m_escapePressed = false;
 
     // Screens and navigation.
     QWidget* layMain = nullptr;

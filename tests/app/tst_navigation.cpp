@@ -49,6 +49,7 @@ private slots:
     void startButtonOpensTheSo2Page();
     void backKeyFromSugarPageThenStartShowsSo2Page();
     void escapeFromAnEntryActsAsBack();
+    void escapeReleasedAloneDoesNothing();
     void backKeyOnAboutGoesToStart();
     void backKeyWithKeyboardUpDoesNothing();
     void backKeyOnStartScreenIsNotConsumed();
@@ -137,6 +138,14 @@ void TestNavigation::escapeFromAnEntryActsAsBack() {
     entry->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(entry, Qt::Key_Escape);
     QVERIFY(onStart(f));
+}
+
+void TestNavigation::escapeReleasedAloneDoesNothing() {
+    // As after Escape closed the scale list: only the release reaches the window.
+    FormFixture f;
+    f.openSugarPage();
+    sendBack(f, f.edit("edtSugar"), Qt::Key_Escape);
+    QVERIFY(!onStart(f));
 }
 
 void TestNavigation::backKeyOnAboutGoesToStart() {
