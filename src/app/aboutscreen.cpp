@@ -34,25 +34,9 @@ QLabel* paragraph(QWidget* parent, const char* name) {
 
 QWidget* TfrmOrvelo::buildAboutScreen() {
     QWidget* screen = panel(TabControl1, "TabItem999", OrveloPalette::forestGreen());
-    auto* column = new QVBoxLayout(screen);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget* header = panel(screen, "Rectangle26", OrveloPalette::seaGreen());
-    header->setFixedHeight(50);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(5, 0, 0, 0);
-    headerRow->setSpacing(0);
-    auto* back = new ToolIconButton(header);
-    back->setObjectName(QStringLiteral("SpeedButton11"));
-    back->setFixedSize(48, 50);
-    back->setStyleLookup(QStringLiteral("backtoolbutton"));
-    back->setIconTint(OrveloPalette::white());
-    connect(back, &ToolIconButton::clicked, findChild<QAction*>(QStringLiteral("actStart")),
-            &QAction::trigger);
-    headerRow->addWidget(back);
-    headerRow->addWidget(label(header, "Label20", 16, OrveloPalette::whiteSmoke()), 1);
-    column->addWidget(header);
+    auto* column = tightLayout<QVBoxLayout>(screen);
+    headerBar(column, "Rectangle26", "SpeedButton11", "Label20",
+              findChild<QAction*>(QStringLiteral("actStart")));
 
     QWidget* upper = panel(screen, "Rectangle42", OrveloPalette::forestGreen());
     upper->setFixedHeight(247);
@@ -83,10 +67,7 @@ QWidget* TfrmOrvelo::buildAboutScreen() {
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(20, 0, 20, 0);
     buttonRow->setSpacing(0);
-    auto* mail = new ToolIconButton(buttons);
-    mail->setObjectName(QStringLiteral("Button2"));
-    mail->setFixedSize(48, 50);
-    mail->setStyleLookup(QStringLiteral("composetoolbutton"));
+    ToolIconButton* mail = toolButton(buttons, "Button2", "composetoolbutton", QSize(48, 50));
     auto* call = new ToolIconButton(buttons);
     call->setObjectName(QStringLiteral("btnCall"));
     call->setFixedSize(80, 50);
@@ -97,10 +78,7 @@ QWidget* TfrmOrvelo::buildAboutScreen() {
     phone->setGeometry(5, 5, 70, 40);
     if (!phone->hasPicture())
         call->setText(QStringLiteral("\u260E")); // a telephone glyph stands in for the picture
-    auto* web = new ToolIconButton(buttons);
-    web->setObjectName(QStringLiteral("Button1"));
-    web->setFixedSize(48, 50);
-    web->setStyleLookup(QStringLiteral("bookmarkstoolbutton"));
+    ToolIconButton* web = toolButton(buttons, "Button1", "bookmarkstoolbutton", QSize(48, 50));
     buttonRow->addWidget(mail);
     buttonRow->addStretch(1);
     buttonRow->addWidget(call);

@@ -3,7 +3,10 @@
 // Small helpers the screen builders share: named, coloured panels and labels.
 
 #include "palette.h"
+#include "tooliconbutton.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -36,6 +39,47 @@ inline void recolour(QWidget* widget, const QColor& text) {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, text);
     widget->setPalette(colours);
+}
+
+// A layout without margins or spacing: the design places everything by explicit margins.
+template <class Layout> Layout* tightLayout(QWidget* owner) {
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A page filled by a coloured backdrop; returns the backdrop's column.
+inline QVBoxLayout* backdropColumn(QWidget* page, const char* backdropName) {
+    QWidget* backdrop = panel(page, backdropName, OrveloPalette::forestGreen());
+    tightLayout<QVBoxLayout>(page)->addWidget(backdrop);
+    return tightLayout<QVBoxLayout>(backdrop);
+}
+
+inline ToolIconButton* toolButton(QWidget* parent, const char* name, const char* style,
+                                  const QSize& size) {
+    auto* button = new ToolIconButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(size);
+    button->setStyleLookup(QString::fromLatin1(style));
+    return button;
+}
+
+// The sea-green header of the calculator and About screens: a back button and a title.
+inline ToolIconButton* headerBar(QVBoxLayout* column, const char* name, const char* backName,
+                                 const char* titleName, QAction* back) {
+    QWidget* owner = column->parentWidget();
+    QWidget* header = panel(owner, name, OrveloPalette::seaGreen());
+    header->setFixedHeight(50);
+    auto* row = tightLayout<QHBoxLayout>(header);
+    row->setContentsMargins(5, 0, 0, 0);
+    ToolIconButton* button = toolButton(header, backName, "backtoolbutton", QSize(48, 50));
+    button->setIconTint(OrveloPalette::white());
+    QObject::connect(button, &ToolIconButton::clicked, back, &QAction::trigger);
+    row->addWidget(button);
+    row->addWidget(label(header, titleName, 16, OrveloPalette::whiteSmoke()), 1);
+    column->addWidget(header);
+    return button;
 }
 
 } // namespace BuildHelpers

@@ -27,31 +27,11 @@ public:
 
 QWidget* TfrmOrvelo::buildCalculatorScreen() {
     QWidget* screen = panel(TabControl1, "TabItem1", OrveloPalette::forestGreen());
-    auto* backdropLayout = new QVBoxLayout(screen);
-    backdropLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget* backdrop = panel(screen, "Rectangle18", OrveloPalette::forestGreen());
-    backdropLayout->addWidget(backdrop);
-    auto* column = new QVBoxLayout(backdrop);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = backdropColumn(screen, "Rectangle18");
+    btnBack = headerBar(column, "Rectangle25", "btnBack", "lblTitle2",
+                        findChild<QAction*>(QStringLiteral("actStart")));
 
-    QWidget* header = panel(backdrop, "Rectangle25", OrveloPalette::seaGreen());
-    header->setFixedHeight(50);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(5, 0, 0, 0);
-    headerRow->setSpacing(0);
-    btnBack = new ToolIconButton(header);
-    btnBack->setObjectName(QStringLiteral("btnBack"));
-    btnBack->setFixedSize(48, 50);
-    btnBack->setStyleLookup(QStringLiteral("backtoolbutton"));
-    btnBack->setIconTint(OrveloPalette::white());
-    connect(btnBack, &ToolIconButton::clicked, findChild<QAction*>(QStringLiteral("actStart")),
-            &QAction::trigger);
-    headerRow->addWidget(btnBack);
-    headerRow->addWidget(label(header, "lblTitle2", 16, OrveloPalette::whiteSmoke()), 1);
-    column->addWidget(header);
-
-    TabControl3 = new CalculatorTabs(backdrop);
+    TabControl3 = new CalculatorTabs(column->parentWidget());
     TabControl3->setObjectName(QStringLiteral("TabControl3"));
     TabItem31 = buildSo2Page();
     TabItem32 = buildSugarPage();

@@ -41,25 +41,12 @@ QLabel* resultCell(QWidget* parent, QGridLayout* grid, int row, int column, cons
     return value;
 }
 
-ToolIconButton* toolButton(QWidget* parent, const char* name, const char* style, int height) {
-    auto* button = new ToolIconButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(48, height);
-    button->setStyleLookup(QString::fromLatin1(style));
-    return button;
-}
-
 } // namespace
 
 QWidget* TfrmOrvelo::buildSo2Page() {
     QWidget* page = panel(TabControl3, "TabItem31", OrveloPalette::forestGreen());
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget* backdrop = panel(page, "Rectangle34", OrveloPalette::forestGreen());
-    pageLayout->addWidget(backdrop);
-    auto* column = new QVBoxLayout(backdrop);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = backdropColumn(page, "Rectangle34");
+    QWidget* backdrop = column->parentWidget();
 
     auto* entryRow = new QWidget(backdrop);
     entryRow->setObjectName(QStringLiteral("Layout1"));
@@ -87,9 +74,9 @@ QWidget* TfrmOrvelo::buildSo2Page() {
     unit->setIndent(4);
     row->addWidget(unit);
     row->addStretch(1);
-    SpeedButton9 = toolButton(entryRow, "SpeedButton9", "deletetoolbutton", 50);
-    SpeedButton7 = toolButton(entryRow, "SpeedButton7", "arrowdowntoolbutton", 50);
-    SpeedButton8 = toolButton(entryRow, "SpeedButton8", "arrowuptoolbutton", 50);
+    SpeedButton9 = toolButton(entryRow, "SpeedButton9", "deletetoolbutton", QSize(48, 50));
+    SpeedButton7 = toolButton(entryRow, "SpeedButton7", "arrowdowntoolbutton", QSize(48, 50));
+    SpeedButton8 = toolButton(entryRow, "SpeedButton8", "arrowuptoolbutton", QSize(48, 50));
     for (ToolIconButton* button : {SpeedButton7, SpeedButton8, SpeedButton9})
         button->setIconTint(Qt::black); // the design's tint until start-up sets the bar's
     row->addSpacing(10);
@@ -171,7 +158,7 @@ QWidget* TfrmOrvelo::buildSo2Page() {
                            Qt::AlignRight | Qt::AlignVCenter),
                      1);
     links->addSpacing(5);
-    ToolIconButton* info = toolButton(linkRow, "Button4", "infotoolbutton", 48);
+    ToolIconButton* info = toolButton(linkRow, "Button4", "infotoolbutton", QSize(48, 48));
     connect(info, &ToolIconButton::clicked, this, [this] { guarded([this] { Button4Click(); }); });
     links->addWidget(info);
     column->addWidget(linkRow);

@@ -38,25 +38,13 @@ QLabel* resultCell(QWidget* parent, QGridLayout* grid, int row, const QString& c
     return value;
 }
 
-ToolIconButton* arrowButton(QWidget* parent, const char* name, const char* style) {
-    auto* button = new ToolIconButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(48, 50);
-    button->setStyleLookup(QString::fromLatin1(style));
-    return button;
-}
-
 } // namespace
 
 QWidget* TfrmOrvelo::buildSugarPage() {
     QWidget* page = panel(TabControl3, "TabItem32", OrveloPalette::forestGreen());
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget* backdrop = panel(page, "Rectangle43", OrveloPalette::forestGreen());
-    pageLayout->addWidget(backdrop);
-    auto* column = new QVBoxLayout(backdrop);
+    QVBoxLayout* column = backdropColumn(page, "Rectangle43");
+    QWidget* backdrop = column->parentWidget();
     column->setContentsMargins(0, 10, 0, 0);
-    column->setSpacing(0);
 
     ComboBox1 = new QComboBox(backdrop);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -86,9 +74,9 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     edtSugar->setFixedSize(180, 32);
     row->addWidget(edtSugar);
     row->addStretch(1);
-    SpeedButton15 = arrowButton(entryRow, "SpeedButton15", "deletetoolbutton");
-    auto* down = arrowButton(entryRow, "SpeedButton13", "arrowdowntoolbutton");
-    auto* up = arrowButton(entryRow, "SpeedButton14", "arrowuptoolbutton");
+    SpeedButton15 = toolButton(entryRow, "SpeedButton15", "deletetoolbutton", QSize(48, 50));
+    auto* down = toolButton(entryRow, "SpeedButton13", "arrowdowntoolbutton", QSize(48, 50));
+    auto* up = toolButton(entryRow, "SpeedButton14", "arrowuptoolbutton", QSize(48, 50));
     row->addSpacing(10);
     row->addWidget(SpeedButton15);
     row->addSpacing(20);
@@ -147,10 +135,7 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     bottomGrid->addWidget(
         label(bottom, "Label3", 14, OrveloPalette::whiteSmoke(), Qt::AlignRight | Qt::AlignVCenter),
         1, 0);
-    auto* info = new ToolIconButton(bottom);
-    info->setObjectName(QStringLiteral("Button3"));
-    info->setFixedSize(48, 48);
-    info->setStyleLookup(QStringLiteral("infotoolbutton"));
+    ToolIconButton* info = toolButton(bottom, "Button3", "infotoolbutton", QSize(48, 48));
     connect(info, &ToolIconButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
     bottomGrid->addWidget(info, 0, 1, 2, 1);
     column->addWidget(bottom);
