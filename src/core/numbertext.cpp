@@ -1,9 +1,12 @@
 #include "numbertext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace orvelo {
@@ -55,13 +58,9 @@ struct Decimal {
     int exponent;
 };
 
-Decimal ToDecimal(Extended magnitude) {
+// Exact for every magnitude, but slow: printf works through a multi-precision expansion.
+Decimal ToDecimalByPrintf(Extended magnitude) {
     Decimal d{};
-    if (magnitude == 0) {
-        for (char& c : d.digits)
-            c = '0';
-        return d;
-    }
     // printf rounds the exact binary value in the current rounding mode, to-nearest-even.
     // Only digits and the exponent are read, so the C locale's decimal point does not matter.
     char buffer[64];
@@ -74,6 +73,103 @@ Decimal ToDecimal(Extended magnitude) {
     }
     d.exponent = std::atoi(buffer + i + 1);
     return d;
+}
+
+#if defined(__SIZEOF_INT128__)
+
+__extension__ typedef unsigned __int128 Wide; // GCC and Clang, MinGW included
+
+// 5^k below 2^64, k = 0 … 27.
+constexpr std::array<std::uint64_t, 28> PowersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+constexpr std::uint64_t Smallest18Digits = 100000000000000000;
+
+// The same digits as printf, with integer arithmetic, for 1e-10 ≤ magnitude < 1e18, which
+// holds every quantity the program shows. The value is m · 2^e with a 64-bit m, so
+// magnitude · 10^s = m · 5^s · 2^(e+s) is exact in 128 bits while s ≤ 27; the bits shifted out
+// decide the rounding, exact halves going to even. Returns false outside that range.
+bool ToDecimalExact(Extended magnitude, Decimal& d) {
+    static_assert(std::numeric_limits<Extended>::digits <= 64, "mantissa must fit 64 bits");
+    int binaryExponent = 0;
+    const Extended fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int exponent = binaryExponent - 64;
+    // log10(2) gives the decimal exponent or one off it; the loop settles which.
+    int decimalExponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.3010299956639812));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = StoredDigits - 1 - decimalExponent;
+        if (scale < 0 || scale >= static_cast<int>(PowersOfFive.size()))
+            return false;
+        const Wide scaled = static_cast<Wide>(mantissa) * PowersOfFive[static_cast<size_t>(scale)];
+        const int shift = -(exponent + scale);
+        Wide whole = 0;
+        Wide dropped = 0;
+        Wide half = 0;
+        if (shift <= 0) {
+            if (shift < -63 || (scaled >> (64 + shift)) != 0) {
+                ++decimalExponent; // far too large for 18 digits
+                continue;
+            }
+            whole = scaled << -shift;
+        } else if (shift >= 128) {
+            --decimalExponent;
+            continue;
+        } else {
+            whole = scaled >> shift;
+            dropped = scaled & ((Wide{1} << shift) - 1);
+            half = Wide{1} << (shift - 1);
+        }
+        if (whole >= Wide{Smallest18Digits} * 10) {
+            ++decimalExponent;
+            continue;
+        }
+        if (whole < Smallest18Digits) {
+            --decimalExponent;
+            continue;
+        }
+        auto digits = static_cast<std::uint64_t>(whole);
+        if (dropped > half || (dropped == half && half != 0 && (digits & 1) != 0))
+            ++digits;
+        if (digits == Smallest18Digits * 10) {
+            digits = Smallest18Digits;
+            ++decimalExponent;
+        }
+        for (int i = StoredDigits - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        }
+        d.exponent = decimalExponent;
+        return true;
+    }
+    return false;
+}
+
+#else
+
+bool ToDecimalExact(Extended, Decimal&) {
+    return false;
+}
+
+#endif
+
+Decimal ToDecimal(Extended magnitude) {
+    Decimal d{};
+    if (magnitude == 0) {
+        for (char& c : d.digits)
+            c = '0';
+        return d;
+    }
+    if (ToDecimalExact(magnitude, d))
+        return d;
+    return ToDecimalByPrintf(magnitude);
 }
 
 struct PatternParts {
@@ -107,8 +203,8 @@ std::string NonFinite(Extended value) {
 // whose last `decimals` digits are the fraction (at least one whole digit).
 std::string RoundedFixedDigits(Extended magnitude, int decimals) {
     const Decimal d = ToDecimal(magnitude);
-    const int wholeDigits = d.exponent + 1; // may be zero or negative
-    const int kept = wholeDigits + decimals;  // digits of d that survive
+    const int wholeDigits = d.exponent + 1;  // may be zero or negative
+    const int kept = wholeDigits + decimals; // digits of d that survive
     std::string out;
     if (kept <= 0) {
         // Everything shown is zero; the first dropped digit decides, when it is the leading one.

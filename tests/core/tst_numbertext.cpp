@@ -74,6 +74,25 @@ std::vector<Extended> SweepValues() {
         const Extended power = powers[random() % std::size(powers)];
         values.push_back(whole / power);
     }
+    // Exact halves at the 19th significant digit, and quarters at the 19th and 20th.
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t eighteen = 100000000000000000 + random() % 900000000000000000;
+        values.push_back(static_cast<Extended>(eighteen) + 0.5L);
+        values.push_back(static_cast<Extended>(eighteen / 10) + 0.25L);
+        values.push_back(std::ldexp(static_cast<Extended>(eighteen) + 0.5L, -20));
+    }
+    // Either side of each power of ten, where the count of whole digits changes.
+    Extended power = 1e-12L;
+    for (int exponent = -12; exponent <= 20; ++exponent, power *= 10) {
+        Extended below = power;
+        Extended above = power;
+        for (int step = 0; step < 4; ++step) {
+            values.push_back(below);
+            values.push_back(above);
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, INFINITY);
+        }
+    }
     return values;
 }
 
@@ -213,6 +232,12 @@ void tst_NumberText::format_data() {
         << 12345678901234567.25L << "0.00" << '.' << "12345678901234567.20";
     row("half at the 19th digit, up to even")
         << 12345678901234567.75L << "0.00" << '.' << "12345678901234567.80";
+    row("half after 18 whole digits, stays even")
+        << 123456789012345678.5L << "0" << '.' << "123456789012345678";
+    row("half after 18 whole digits, up to even")
+        << 123456789012345677.5L << "0" << '.' << "123456789012345678";
+    row("18 nines and a fraction carry into 19 digits")
+        << 999999999999999999.75L << "0" << '.' << "1000000000000000000";
     row("whole half at the 19th digit, down to even")
         << 1000000000000000005.0L << "0" << '.' << "1000000000000000000";
     row("whole half at the 19th digit, up to even")
