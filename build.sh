@@ -16,7 +16,9 @@ packages=(
     libgl-dev fonts-dejavu-core
     libbenchmark-dev
 )
-test_packages=(xvfb xauth)
+# Tests add the clang fuzzing runtime, the AppStream validator for the package check,
+# and the dpkg tools that build and unpack the .deb.
+test_packages=(clang libclang-rt-14-dev appstream dpkg-dev file)
 
 install_missing() {
     local missing=()
@@ -72,7 +74,14 @@ run)
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
     configure_and_build
-    QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$(nproc)"
+    echo "== Tests"
+    ctest --preset "$preset" -j "$(nproc)"
+    echo "== The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer"
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize -j "$(nproc)"
+    ctest --preset sanitize -j "$(nproc)"
+    echo "== Fuzzing number text (bounded)"
+    scripts/fuzz.sh 30
     ;;
 *)
     usage >&2
