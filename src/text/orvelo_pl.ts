@@ -175,5 +175,57 @@
         <source>go to www -&gt;</source>
         <translation>strona -&gt;</translation>
     </message>
+    <message>
+        <source>URLKalda</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_KALDA@</translation>
+    </message>
+    <message>
+        <source>URLQuantel</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_QUANTEL@</translation>
+    </message>
+    <message>
+        <source>MailHello</source>
+        <translation>Cześć,</translation>
+    </message>
+    <message>
+        <source>MailBody</source>
+        <translation>Używam programu Orvelo.</translation>
+    </message>
+    <message>
+        <source>MailBye</source>
+        <translation>dzięki</translation>
+    </message>
+    <message>
+        <source>MailRecipient</source>
+        <translation>@ORVELO_SHOP_MAIL@</translation>
+    </message>
+    <message>
+        <source>MailSubject</source>
+        <translation>Orvelo</translation>
+    </message>
+    <message>
+        <source>URLRefr</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_REFR@</translation>
+    </message>
+    <message>
+        <source>URLSO2</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_SO2@</translation>
+    </message>
+    <message>
+        <source>URLBrix</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_BRIX@</translation>
+    </message>
+    <message>
+        <source>URLCNM</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_CNM@</translation>
+    </message>
+    <message>
+        <source>URLAlk</source>
+        <translation>@ORVELO_SHOP_SITE@@ORVELO_PAGE_ALK@</translation>
+    </message>
+    <message>
+        <source>LinkStrona</source>
+        <translation>@ORVELO_SHOP_HOST@</translation>
+    </message>
 </context>
 </TS>

@@ -57,6 +57,8 @@ const std::vector<const char*>& WindowSourceTexts() {
         QT_TRANSLATE_NOOP("TfrmOrvelo", "Source"),
         QT_TRANSLATE_NOOP("TfrmOrvelo", "<- send mail"),
         QT_TRANSLATE_NOOP("TfrmOrvelo", "go to www ->"),
+        // The shop's address as shown in text; the value comes from the build settings.
+        QT_TRANSLATE_NOOP("TfrmOrvelo", "LinkStrona"),
     };
     return texts;
 }

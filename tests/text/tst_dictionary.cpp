@@ -171,7 +171,7 @@ void DictionaryTest::everyWindowTextHasItsLines() {
     QFETCH(QString, code);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/orvelo_%1.qm").arg(code)));
-    QCOMPARE(WindowSourceTexts().size(), size_t(43));
+    QCOMPARE(WindowSourceTexts().size(), size_t(44));
     for (const char* source : WindowSourceTexts()) {
         // An empty result means the compiled dictionary has no line for the text.
         const bool present = !translator.translate(TextContext, source).isEmpty();

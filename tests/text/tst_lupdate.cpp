@@ -1,0 +1,159 @@
+// Translators update the dictionary with lupdate. A line that lupdate cannot find in the code
+// is marked vanished or obsolete, and lrelease then leaves it out: the window would lose a text
+// or a link. This runs lupdate as a translator would, on copies of the .ts files.
+
+#include "keyedtexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString translation;
+    QString type; // "", "unfinished", "obsolete" or "vanished"
+};
+
+using Messages = QHash<QString, Message>; // by context and source text
+
+QString MessageKey(const QString& context, const QString& source) {
+    return context + QLatin1Char('\x1f') + source;
+}
+
+bool ReadTs(const QString& path, Messages& messages) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            message = {};
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            messages.insert(MessageKey(context, source), message);
+        }
+    }
+    return !xml.hasError();
+}
+
+const char* const Languages[] = {"en", "pl"};
+
+} // namespace
+
+class LupdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void everyLineSurvives_data();
+    void everyLineSurvives();
+
+    void everyKeyIsFoundInTheCode_data();
+    void everyKeyIsFoundInTheCode();
+
+private:
+    QTemporaryDir m_dir;
+    QHash<QString, Messages> m_before;
+    QHash<QString, Messages> m_after;
+};
+
+void LupdateTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    const QDir sources(QStringLiteral(ORVELO_SOURCE_DIR));
+    QStringList arguments{QStringLiteral("-locations"),
+                          QStringLiteral("none"),
+                          sources.filePath(QStringLiteral("src/text")),
+                          sources.filePath(QStringLiteral("src/app")),
+                          sources.filePath(QStringLiteral("src/cli")),
+                          QStringLiteral("-ts")};
+    for (const char* code : Languages) {
+        const QString name = QStringLiteral("orvelo_%1.ts").arg(QLatin1String(code));
+        const QString original = sources.filePath(QStringLiteral("src/text/") + name);
+        const QString copy = m_dir.filePath(name);
+        QVERIFY(QFile::copy(original, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(ReadTs(original, m_before[QLatin1String(code)]));
+        arguments << copy;
+    }
+
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(ORVELO_LUPDATE), arguments);
+    QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+    const QByteArray output = lupdate.readAll();
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             output.constData());
+
+    for (const char* code : Languages) {
+        const QString name = QStringLiteral("orvelo_%1.ts").arg(QLatin1String(code));
+        QVERIFY(ReadTs(m_dir.filePath(name), m_after[QLatin1String(code)]));
+    }
+}
+
+void LupdateTest::everyLineSurvives_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("key");
+    for (const char* code : Languages) {
+        const Messages& messages = m_before.value(QLatin1String(code));
+        for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+            const QString source = it.key().section(QLatin1Char('\x1f'), 1);
+            QTest::addRow("%s %s", code, qPrintable(source))
+                << QString::fromLatin1(code) << it.key();
+        }
+    }
+}
+
+void LupdateTest::everyLineSurvives() {
+    QFETCH(QString, code);
+    QFETCH(QString, key);
+    const Message before = m_before.value(code).value(key);
+    QVERIFY2(m_after.value(code).contains(key), "the line is gone");
+    const Message after = m_after.value(code).value(key);
+    QVERIFY2(after.type != QLatin1String("obsolete") && after.type != QLatin1String("vanished"),
+             qPrintable(after.type));
+    QCOMPARE(after.type, before.type);
+    QCOMPARE(after.translation, before.translation);
+}
+
+void LupdateTest::everyKeyIsFoundInTheCode_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("key");
+    for (const char* code : Languages) {
+        for (const char* key : orvelo::KeyNames())
+            QTest::addRow("%s %s", code, key) << QString::fromLatin1(code) << key;
+    }
+}
+
+void LupdateTest::everyKeyIsFoundInTheCode() {
+    // Keys without a line come back as new, empty entries: found, but still without a text.
+    QFETCH(QString, code);
+    QFETCH(QString, key);
+    const QString context = QStringLiteral("TfrmOrvelo");
+    const Messages& after = m_after.value(code);
+    QVERIFY(after.contains(MessageKey(context, key)));
+    const Message message = after.value(MessageKey(context, key));
+    QVERIFY2(message.type.isEmpty() || message.type == QLatin1String("unfinished"),
+             qPrintable(message.type));
+    if (!m_before.value(code).contains(MessageKey(context, key)))
+        QVERIFY(message.translation.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(LupdateTest)
+#include "tst_lupdate.moc"
