@@ -97,7 +97,8 @@ constexpr std::uint64_t Smallest18Digits = 100000000000000000;
 // magnitude · 10^s = m · 5^s · 2^(e+s) is exact in 128 bits while s ≤ 27; the bits shifted out
 // decide the rounding, exact halves going to even. Returns false outside that range.
 bool ToDecimalExact(Extended magnitude, Decimal& d) {
-    static_assert(std::numeric_limits<Extended>::digits <= 64, "mantissa must fit 64 bits");
+    if (std::numeric_limits<Extended>::digits > 64)
+        return false; // quadruple-precision long double: leave it to printf
     int binaryExponent = 0;
     const Extended fraction = std::frexp(magnitude, &binaryExponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
