@@ -11,60 +11,38 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-enum class Column { Mass, Volume, Cation };
-
 // The factor table as the shop gives it, written out here again so that a slip in the
-// core's copy shows up.
+// core's copy shows up. Each entry names its cell in the agent table and in the row texts.
 struct Factor {
     int row; // 0 = top row of the grid
-    Column column;
+    orvelo::DosageCell orvelo::SulphiteAgent::*cell;
+    std::string orvelo::DosageRowText::*text;
     Extended (*compute)(Extended);
     Extended k;
     const char* unit;
 };
 
+using Agent = orvelo::SulphiteAgent;
+using Texts = orvelo::DosageRowText;
+
 const Factor Factors[] = {
-    {0, Column::Mass, orvelo::KaldaMass, 0.179L, " g"},
-    {0, Column::Cation, orvelo::KaldaPotassium, 0.625L, " ppm"},
-    {1, Column::Mass, orvelo::TorvexMass, 0.238L, " g"},
-    {1, Column::Cation, orvelo::TorvexPotassium, 0.861L, " ppm"},
-    {2, Column::Mass, orvelo::MirasetMMass, 0.79L, " g"},
-    {2, Column::Volume, orvelo::MirasetMVolume, 0.667L, " ml"},
-    {2, Column::Cation, orvelo::MirasetMPotassium, 0.482L, " ppm"},
-    {3, Column::Mass, orvelo::MirasetAMass, 0.732L, " g"},
-    {3, Column::Volume, orvelo::MirasetAVolume, 0.667L, " ml"},
-    {3, Column::Cation, orvelo::MirasetAAmmonium, 0.28L, " ppm"},
-    {4, Column::Mass, orvelo::QuantelMass, 0.32L, " g"},
-    {4, Column::Volume, orvelo::QuantelVolume, 0.25L, " ml"},
-    {4, Column::Cation, orvelo::QuantelAmmonium, 0.28L, " ppm"},
-    {5, Column::Mass, orvelo::VardinMass, 0.22L, " g"},
-    {5, Column::Volume, orvelo::VardinVolume, 0.16L, " ml"},
-    {5, Column::Cation, orvelo::VardinAmmonium, 0.28L, " ppm"},
+    {0, &Agent::mass, &Texts::mass, orvelo::KaldaMass, 0.179L, " g"},
+    {0, &Agent::cation, &Texts::cation, orvelo::KaldaPotassium, 0.625L, " ppm"},
+    {1, &Agent::mass, &Texts::mass, orvelo::TorvexMass, 0.238L, " g"},
+    {1, &Agent::cation, &Texts::cation, orvelo::TorvexPotassium, 0.861L, " ppm"},
+    {2, &Agent::mass, &Texts::mass, orvelo::MirasetMMass, 0.79L, " g"},
+    {2, &Agent::volume, &Texts::volume, orvelo::MirasetMVolume, 0.667L, " ml"},
+    {2, &Agent::cation, &Texts::cation, orvelo::MirasetMPotassium, 0.482L, " ppm"},
+    {3, &Agent::mass, &Texts::mass, orvelo::MirasetAMass, 0.732L, " g"},
+    {3, &Agent::volume, &Texts::volume, orvelo::MirasetAVolume, 0.667L, " ml"},
+    {3, &Agent::cation, &Texts::cation, orvelo::MirasetAAmmonium, 0.28L, " ppm"},
+    {4, &Agent::mass, &Texts::mass, orvelo::QuantelMass, 0.32L, " g"},
+    {4, &Agent::volume, &Texts::volume, orvelo::QuantelVolume, 0.25L, " ml"},
+    {4, &Agent::cation, &Texts::cation, orvelo::QuantelAmmonium, 0.28L, " ppm"},
+    {5, &Agent::mass, &Texts::mass, orvelo::VardinMass, 0.22L, " g"},
+    {5, &Agent::volume, &Texts::volume, orvelo::VardinVolume, 0.16L, " ml"},
+    {5, &Agent::cation, &Texts::cation, orvelo::VardinAmmonium, 0.28L, " ppm"},
 };
-
-const std::string& Cell(const orvelo::DosageRowText& row, Column column) {
-    switch (column) {
-    case Column::Mass:
-        return row.mass;
-    case Column::Volume:
-        return row.volume;
-    case Column::Cation:
-        break;
-    }
-    return row.cation;
-}
-
-const orvelo::DosageCell& TableCell(const orvelo::SulphiteAgent& agent, Column column) {
-    switch (column) {
-    case Column::Mass:
-        return agent.mass;
-    case Column::Volume:
-        return agent.volume;
-    case Column::Cation:
-        break;
-    }
-    return agent.cation;
-}
 
 } // namespace
 
@@ -176,7 +154,7 @@ void tst_Dosage::agentTable() {
 void tst_Dosage::factorsAsGiven() {
     for (const Factor& f : Factors) {
         const orvelo::DosageCell& cell =
-            TableCell(orvelo::SulphiteAgents()[static_cast<size_t>(f.row)], f.column);
+            orvelo::SulphiteAgents()[static_cast<size_t>(f.row)].*f.cell;
         QVERIFY(cell.factor == f.k);
         QVERIFY(cell.compute == f.compute);
         for (int x = 1; x <= 400; ++x) {
@@ -202,7 +180,7 @@ void tst_Dosage::everyTargetMatchesReference() {
         const auto rows = orvelo::DosageTexts(target, separator);
         for (const Factor& f : Factors) {
             const std::string expected = reference::Format(target * f.k, 2, f.unit, separator);
-            const std::string& actual = Cell(rows[static_cast<size_t>(f.row)], f.column);
+            const std::string& actual = rows[static_cast<size_t>(f.row)].*f.text;
             if (actual != expected)
                 mismatches << QString("x=%1 row %2: \"%3\", expected \"%4\"")
                                   .arg(x)
