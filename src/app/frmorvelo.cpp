@@ -1,7 +1,9 @@
 #include "frmorvelo.h"
 
 #include "beveleffect.h"
+#include "dictionary.h"
 #include "dosage.h"
+#include "keyedtexts.h"
 #include "logoanimation.h"
 #include "numbertext.h"
 #include "palette.h"
@@ -48,6 +50,16 @@ QString fromCore(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+TfrmOrvelo::LanguageSource& languageSource() {
+    static TfrmOrvelo::LanguageSource source;
+    return source;
+}
+
+// The two-letter ISO 639 name of the system locale ("pl", "de"), as the Windows shell gives it.
+std::optional<QString> systemLanguage() {
+    return QLocale::languageToCode(QLocale::system().language());
+}
+
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
@@ -69,6 +81,10 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
         const QInputMethod* inputMethod = QGuiApplication::inputMethod();
         return inputMethod && inputMethod->isVisible();
     };
+
+    const LanguageSource& source = languageSource();
+    m_systemLanguage = source ? source() : systemLanguage();
+    loadLang1();
 
     createActions();
     tmrDown = new QTimer(this);
@@ -113,7 +129,8 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
 TfrmOrvelo::~TfrmOrvelo() = default;
 
 void TfrmOrvelo::FormCreate() {
-    // Language selection and the keyed texts come first once they exist.
+    SelectLanguage();
+    orvelo::LoadStrings();
     Edit1->setFixedHeight(50);
     SpeedButton9->setStyleLookup(QStringLiteral("stoptoolbutton"));
     SpeedButton15->setStyleLookup(QStringLiteral("stoptoolbutton"));
@@ -132,6 +149,31 @@ void TfrmOrvelo::FormCreate() {
     TabControl1->hide();
     layMain->show();
     FloatAnimation1->start();
+}
+
+void TfrmOrvelo::setLanguageSource(LanguageSource source) {
+    languageSource() = std::move(source);
+}
+
+// Lang1, the dictionary component, as the window is loaded: automatic selection puts the
+// system's language identifier in place of the design language "pl", and only a dictionary the
+// program has for that identifier is installed. "po" or "de" install nothing here.
+void TfrmOrvelo::loadLang1() {
+    const QString code = m_systemLanguage.value_or(QStringLiteral("pl"));
+    if (orvelo::InstallLanguage(code))
+        m_installedLanguage = code;
+}
+
+void TfrmOrvelo::SelectLanguage() {
+    // Without a locale service the dictionary installed while loading stays.
+    if (!m_systemLanguage)
+        return;
+    const QString code = orvelo::MapLanguage(*m_systemLanguage);
+    if (code == m_installedLanguage)
+        return;
+    if (orvelo::InstallLanguage(code))
+        m_installedLanguage = code;
+    retranslateUi();
 }
 
 void TfrmOrvelo::setErrorDialog(std::function<void(const QString&)> dialog) {

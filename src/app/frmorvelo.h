@@ -27,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LogoAnimation;
 class QAction;
@@ -47,6 +48,11 @@ public:
     // The locale decides the decimal separator of every number shown or parsed.
     explicit TfrmOrvelo(const QLocale& locale = QLocale(), QWidget* parent = nullptr);
     ~TfrmOrvelo() override;
+
+    // Where a window being created learns the system language; asked once per window. No value
+    // stands for a platform without a locale service. An empty function puts the system's back.
+    using LanguageSource = std::function<std::optional<QString>()>;
+    static void setLanguageSource(LanguageSource source);
 
     // Seams for tests and embedding.
     void setErrorDialog(std::function<void(const QString& message)> dialog);
@@ -96,7 +102,7 @@ public:
     void Rectangle35MouseDown(QObject* sender);
     void Rectangle35MouseUp(QObject* sender);
 
-    // Outside links: the hand-off to the system arrives with its own change.
+    // Outside links (outsidelinks.cpp): each hands an address to the system.
     void Rectangle15Click();
     void RoundRect2Click();
     void RoundRect3Click();
@@ -128,6 +134,8 @@ protected:
 
 private:
     void FormCreate();
+    void loadLang1();
+    void SelectLanguage();
     void retranslateUi();
 
     QWidget* buildStartScreen();
@@ -162,6 +170,8 @@ private:
     std::unique_ptr<orvelo::TSugarCalc> FsugarCalc;
 
     char m_separator;
+    std::optional<QString> m_systemLanguage; // read once, before any text is shown
+    QString m_installedLanguage;             // the dictionary this window installed, if any
     std::function<void(const QString&)> m_errorDialog;
     std::function<bool()> m_keyboardVisible;
     bool m_escapePressed = false;

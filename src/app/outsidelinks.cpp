@@ -1,41 +1,101 @@
-// The handlers of the window's outside links: agents, scales, info buttons and the About
-// screen's mail, call and home-page buttons. They are wired to their controls already; the
-// hand-off of addresses to the system comes with its own change.
+// The window's outside links: agents, scales and info buttons open the shop's pages, the About
+// screen's buttons write a mail, dial the shop and open its home page. Addresses come from the
+// keyed texts; a key without an address is handed over as its own name, which OpenURL ignores.
 
 #include "frmorvelo.h"
+#include "handoff.h"
+#include "keyedtexts.h"
+#include "shopsettings.h"
+
+#include <QAction>
+
+using orvelo::shell::OpenURL;
+
+namespace {
+
+void execute(const TfrmOrvelo* form, const char* action) {
+    if (auto* found = form->findChild<QAction*>(QString::fromLatin1(action)))
+        found->trigger();
+}
+
+} // namespace
 
 void TfrmOrvelo::RoundRect2Click() {
-    actKaldaExecute();
+    execute(this, "actKalda");
 }
 void TfrmOrvelo::RoundRect3Click() {
-    actTorvexExecute();
+    execute(this, "actTorvex");
 }
 void TfrmOrvelo::RoundRect4Click() {
-    actMirasetMExecute();
+    execute(this, "actMirasetM");
 }
 void TfrmOrvelo::RoundRect6Click() {
-    actMirasetAExecute();
+    execute(this, "actMirasetA");
 }
 void TfrmOrvelo::RoundRect7Click() {
-    actQuantelExecute();
+    execute(this, "actQuantel");
 }
 void TfrmOrvelo::RoundRect5Click() {
-    actVardinExecute();
+    execute(this, "actVardin");
 }
-void TfrmOrvelo::actKaldaExecute() {}
-void TfrmOrvelo::actTorvexExecute() {}
-void TfrmOrvelo::actMirasetMExecute() {}
-void TfrmOrvelo::actMirasetAExecute() {}
-void TfrmOrvelo::actQuantelExecute() {}
-void TfrmOrvelo::actVardinExecute() {}
-void TfrmOrvelo::Rectangle35Click() {}
-void TfrmOrvelo::Rectangle36Click() {}
-void TfrmOrvelo::Rectangle37Click() {}
-void TfrmOrvelo::Rectangle38Click() {}
-void TfrmOrvelo::Rectangle39Click() {}
-void TfrmOrvelo::Rectangle40Click() {}
-void TfrmOrvelo::Button3Click() {}
-void TfrmOrvelo::Button4Click() {}
-void TfrmOrvelo::actWWWExecute() {}
-void TfrmOrvelo::actMailExecute() {}
-void TfrmOrvelo::actCallExecute() {}
+
+void TfrmOrvelo::actKaldaExecute() {
+    OpenURL(orvelo::URLKalda);
+}
+void TfrmOrvelo::actTorvexExecute() {
+    OpenURL(orvelo::URLTorvex);
+}
+void TfrmOrvelo::actMirasetMExecute() {
+    OpenURL(orvelo::URLMirasetM);
+}
+void TfrmOrvelo::actMirasetAExecute() {
+    OpenURL(orvelo::URLMirasetA);
+}
+void TfrmOrvelo::actQuantelExecute() {
+    OpenURL(orvelo::URLQuantel);
+}
+void TfrmOrvelo::actVardinExecute() {
+    OpenURL(orvelo::URLVardinC);
+}
+
+void TfrmOrvelo::Rectangle35Click() {
+    OpenURL(orvelo::URLBrix);
+}
+void TfrmOrvelo::Rectangle36Click() {
+    OpenURL(orvelo::URLCNM);
+}
+void TfrmOrvelo::Rectangle37Click() {
+    OpenURL(orvelo::URLKMW);
+}
+void TfrmOrvelo::Rectangle38Click() {
+    OpenURL(orvelo::URLOe);
+}
+void TfrmOrvelo::Rectangle39Click() {
+    OpenURL(orvelo::URLBlg);
+}
+void TfrmOrvelo::Rectangle40Click() {
+    OpenURL(orvelo::URLAlk);
+}
+void TfrmOrvelo::Button3Click() {
+    OpenURL(orvelo::URLRefr);
+}
+void TfrmOrvelo::Button4Click() {
+    OpenURL(orvelo::URLSO2);
+}
+
+void TfrmOrvelo::actWWWExecute() {
+    OpenURL(orvelo::OwnerSite);
+}
+
+void TfrmOrvelo::actMailExecute() {
+    // Line breaks and the indent go in as percent escapes; the texts themselves stay as the
+    // dictionary has them, blanks and apostrophe included, as mail programs accept them.
+    const QString body = orvelo::MailHello + QLatin1String("%0D%0A") +
+                         QLatin1String("%20%20%20%20") + orvelo::MailBody +
+                         QLatin1String("%0D%0A") + QLatin1String("%0D%0A") + orvelo::MailBye;
+    orvelo::shell::SendMail(orvelo::MailRecipient, orvelo::MailSubject, body);
+}
+
+void TfrmOrvelo::actCallExecute() {
+    orvelo::shell::CallPhone(orvelo::OwnerPhone);
+}

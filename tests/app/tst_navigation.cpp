@@ -11,7 +11,8 @@
 
 namespace {
 
-// A dictionary in memory: enough to see that every text is looked up under the form's context.
+// A dictionary in memory, installed over the window's English one: enough to see that every
+// text is looked up under the form's context.
 class TestTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
@@ -19,11 +20,11 @@ public:
             return {};
         const QByteArray text(source);
         if (text == "Dosage of SO2")
-            return QStringLiteral("Dosage of SO₂");
+            return QStringLiteral("Dawkowanie SO₂");
         if (text == "BRIX")
-            return QStringLiteral("Brix Scale (°Bx)");
+            return QStringLiteral("Skala Brix (°Bx)");
         if (text == "Put value there")
-            return QStringLiteral("Put value");
+            return QStringLiteral("uzupełnij");
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -284,16 +285,16 @@ void TestNavigation::softButtonBevelFollowsThePointer() {
 
 void TestNavigation::retranslatesOnLanguageChange() {
     FormFixture f;
-    QCOMPARE(f.pages()->tabText(0), QStringLiteral("Dosage of SO2"));
+    QCOMPARE(f.pages()->tabText(0), QStringLiteral("Dosage of SO₂"));
     TestTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE(f.pages()->tabText(0), QStringLiteral("Dosage of SO₂"));
-    QCOMPARE(f.scales()->itemText(0), QStringLiteral("Brix Scale (°Bx)"));
-    QCOMPARE(f.edit("Edit1")->placeholderText(), QStringLiteral("Put value"));
-    QCOMPARE(f.edit("edtSugar")->placeholderText(), QStringLiteral("Put value"));
+    QTRY_COMPARE(f.pages()->tabText(0), QStringLiteral("Dawkowanie SO₂"));
+    QCOMPARE(f.scales()->itemText(0), QStringLiteral("Skala Brix (°Bx)"));
+    QCOMPARE(f.edit("Edit1")->placeholderText(), QStringLiteral("uzupełnij"));
+    QCOMPARE(f.edit("edtSugar")->placeholderText(), QStringLiteral("uzupełnij"));
     QCOMPARE(f.edit("edtSugar")->text(), QStringLiteral("20.00")); // values are not texts
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(f.scales()->itemText(0), QStringLiteral("BRIX"));
+    QTRY_COMPARE(f.scales()->itemText(0), QStringLiteral("Brix Scale (°Bx)"));
 }
 
 QTEST_MAIN(TestNavigation)
