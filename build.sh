@@ -17,8 +17,8 @@ packages=(
     libbenchmark-dev
 )
 # Tests add the clang fuzzing runtime, the AppStream validator for the package check,
-# and the dpkg tools that build and unpack the .deb.
-test_packages=(clang libclang-rt-14-dev appstream dpkg-dev file)
+# the dpkg tools that build and unpack the .deb, and the locale data for a decimal-comma C locale.
+test_packages=(clang libclang-rt-14-dev appstream dpkg-dev file locales)
 
 install_missing() {
     local missing=()

@@ -24,22 +24,54 @@ constexpr Extended VardinVolume = 0.16L;
 constexpr Extended VardinAmmonium = 0.28L;
 } // namespace Factor
 
-Extended KaldaMass(Extended x) { return x * Factor::KaldaMass; }
-Extended KaldaPotassium(Extended x) { return x * Factor::KaldaPotassium; }
-Extended TorvexMass(Extended x) { return x * Factor::TorvexMass; }
-Extended TorvexPotassium(Extended x) { return x * Factor::TorvexPotassium; }
-Extended MirasetMMass(Extended x) { return x * Factor::MirasetMMass; }
-Extended MirasetMVolume(Extended x) { return x * Factor::MirasetMVolume; }
-Extended MirasetMPotassium(Extended x) { return x * Factor::MirasetMPotassium; }
-Extended MirasetAMass(Extended x) { return x * Factor::MirasetAMass; }
-Extended MirasetAVolume(Extended x) { return x * Factor::MirasetAVolume; }
-Extended MirasetAAmmonium(Extended x) { return x * Factor::MirasetAAmmonium; }
-Extended QuantelMass(Extended x) { return x * Factor::QuantelMass; }
-Extended QuantelVolume(Extended x) { return x * Factor::QuantelVolume; }
-Extended QuantelAmmonium(Extended x) { return x * Factor::QuantelAmmonium; }
-Extended VardinMass(Extended x) { return x * Factor::VardinMass; }
-Extended VardinVolume(Extended x) { return x * Factor::VardinVolume; }
-Extended VardinAmmonium(Extended x) { return x * Factor::VardinAmmonium; }
+Extended KaldaMass(Extended x) {
+    return x * Factor::KaldaMass;
+}
+Extended KaldaPotassium(Extended x) {
+    return x * Factor::KaldaPotassium;
+}
+Extended TorvexMass(Extended x) {
+    return x * Factor::TorvexMass;
+}
+Extended TorvexPotassium(Extended x) {
+    return x * Factor::TorvexPotassium;
+}
+Extended MirasetMMass(Extended x) {
+    return x * Factor::MirasetMMass;
+}
+Extended MirasetMVolume(Extended x) {
+    return x * Factor::MirasetMVolume;
+}
+Extended MirasetMPotassium(Extended x) {
+    return x * Factor::MirasetMPotassium;
+}
+Extended MirasetAMass(Extended x) {
+    return x * Factor::MirasetAMass;
+}
+Extended MirasetAVolume(Extended x) {
+    return x * Factor::MirasetAVolume;
+}
+Extended MirasetAAmmonium(Extended x) {
+    return x * Factor::MirasetAAmmonium;
+}
+Extended QuantelMass(Extended x) {
+    return x * Factor::QuantelMass;
+}
+Extended QuantelVolume(Extended x) {
+    return x * Factor::QuantelVolume;
+}
+Extended QuantelAmmonium(Extended x) {
+    return x * Factor::QuantelAmmonium;
+}
+Extended VardinMass(Extended x) {
+    return x * Factor::VardinMass;
+}
+Extended VardinVolume(Extended x) {
+    return x * Factor::VardinVolume;
+}
+Extended VardinAmmonium(Extended x) {
+    return x * Factor::VardinAmmonium;
+}
 
 namespace {
 
@@ -49,23 +81,61 @@ constexpr const char* Ppm = "0.00 ppm";
 constexpr DosageCell NoVolume{nullptr, 0.0L, ""};
 
 const std::array<SulphiteAgent, AgentCount> Agents{{
-    {"KALDA Potassium Metabisulfite", {KaldaMass, Factor::KaldaMass, Grams}, false, NoVolume, "------",
-     {KaldaPotassium, Factor::KaldaPotassium, Ppm}, Cation::Potassium, "potassium"},
-    {"TORVEX", {TorvexMass, Factor::TorvexMass, Grams}, false, NoVolume, "-------",
-     {TorvexPotassium, Factor::TorvexPotassium, Ppm}, Cation::Potassium, "potassium"},
-    {"MIRASET M 15%", {MirasetMMass, Factor::MirasetMMass, Grams}, true, {MirasetMVolume, Factor::MirasetMVolume, Millilitres},
-     "", {MirasetMPotassium, Factor::MirasetMPotassium, Ppm}, Cation::Potassium, "potassium"},
-    {"MIRASET A 15%", {MirasetAMass, Factor::MirasetAMass, Grams}, true, {MirasetAVolume, Factor::MirasetAVolume, Millilitres},
-     "", {MirasetAAmmonium, Factor::MirasetAAmmonium, Ppm}, Cation::Ammonium, "ammonium"},
-    {"QUANTEL 40%", {QuantelMass, Factor::QuantelMass, Grams}, true, {QuantelVolume, Factor::QuantelVolume, Millilitres}, "",
-     {QuantelAmmonium, Factor::QuantelAmmonium, Ppm}, Cation::Ammonium, "ammonium"},
-    {"VARDIN C 63%", {VardinMass, Factor::VardinMass, Grams}, true, {VardinVolume, Factor::VardinVolume, Millilitres}, "",
-     {VardinAmmonium, Factor::VardinAmmonium, Ppm}, Cation::Ammonium, "ammonium"},
+    {"KALDA Potassium Metabisulfite",
+     {KaldaMass, Factor::KaldaMass, Grams},
+     false,
+     NoVolume,
+     "------",
+     {KaldaPotassium, Factor::KaldaPotassium, Ppm},
+     Cation::Potassium,
+     "potassium"},
+    {"TORVEX",
+     {TorvexMass, Factor::TorvexMass, Grams},
+     false,
+     NoVolume,
+     "-------",
+     {TorvexPotassium, Factor::TorvexPotassium, Ppm},
+     Cation::Potassium,
+     "potassium"},
+    {"MIRASET M 15%",
+     {MirasetMMass, Factor::MirasetMMass, Grams},
+     true,
+     {MirasetMVolume, Factor::MirasetMVolume, Millilitres},
+     "",
+     {MirasetMPotassium, Factor::MirasetMPotassium, Ppm},
+     Cation::Potassium,
+     "potassium"},
+    {"MIRASET A 15%",
+     {MirasetAMass, Factor::MirasetAMass, Grams},
+     true,
+     {MirasetAVolume, Factor::MirasetAVolume, Millilitres},
+     "",
+     {MirasetAAmmonium, Factor::MirasetAAmmonium, Ppm},
+     Cation::Ammonium,
+     "ammonium"},
+    {"QUANTEL 40%",
+     {QuantelMass, Factor::QuantelMass, Grams},
+     true,
+     {QuantelVolume, Factor::QuantelVolume, Millilitres},
+     "",
+     {QuantelAmmonium, Factor::QuantelAmmonium, Ppm},
+     Cation::Ammonium,
+     "ammonium"},
+    {"VARDIN C 63%",
+     {VardinMass, Factor::VardinMass, Grams},
+     true,
+     {VardinVolume, Factor::VardinVolume, Millilitres},
+     "",
+     {VardinAmmonium, Factor::VardinAmmonium, Ppm},
+     Cation::Ammonium,
+     "ammonium"},
 }};
 
 } // namespace
 
-const std::array<SulphiteAgent, AgentCount>& SulphiteAgents() { return Agents; }
+const std::array<SulphiteAgent, AgentCount>& SulphiteAgents() {
+    return Agents;
+}
 
 std::array<DosageRowText, AgentCount> DosageTexts(Extended x, char decimalSeparator) {
     std::array<DosageRowText, AgentCount> rows;

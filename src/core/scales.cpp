@@ -26,7 +26,9 @@ const std::array<SugarResult, SugarResultCount> Results{{
 
 } // namespace
 
-const std::array<EntryScale, ScaleCount>& EntryScales() { return Scales; }
+const std::array<EntryScale, ScaleCount>& EntryScales() {
+    return Scales;
+}
 
 int ScaleFromKeyword(const std::string& keyword) {
     for (int i = 0; i < ScaleCount; ++i) {
@@ -36,7 +38,9 @@ int ScaleFromKeyword(const std::string& keyword) {
     return -1;
 }
 
-const std::array<SugarResult, SugarResultCount>& SugarResults() { return Results; }
+const std::array<SugarResult, SugarResultCount>& SugarResults() {
+    return Results;
+}
 
 std::array<std::string, SugarResultCount> SugarResultTexts(const TSugarCalc& calc,
                                                            char decimalSeparator) {

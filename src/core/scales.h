@@ -19,9 +19,9 @@ struct EntryScale {
     const char* keyword; // command-line name ("brix")
     Extended lowest;
     Extended highest;
-    const char* entryFormat;                    // "0.00" or "0"
-    void (TSugarCalc::*calc)(Extended aValue);  // sets the must from a value on this scale
-    Extended (TSugarCalc::*value)() const;      // the must's value on this scale
+    const char* entryFormat;                   // "0.00" or "0"
+    void (TSugarCalc::*calc)(Extended aValue); // sets the must from a value on this scale
+    Extended (TSugarCalc::*value)() const;     // the must's value on this scale
 };
 
 const std::array<EntryScale, ScaleCount>& EntryScales();

@@ -11,13 +11,21 @@ Extended BrixFromGr(Extended g) {
     return 143.254L * g * g * g - 648.67L * g * g + 1125.805L * g - 620.389L;
 }
 
-Extended KmwFromGr(Extended g) { return (145.0L - 145.0L / g) * 1.53L; }
+Extended KmwFromGr(Extended g) {
+    return (145.0L - 145.0L / g) * 1.53L;
+}
 
-Extended CnmFromOe(Extended oe) { return (oe - 10.8L) / 3.845L; }
+Extended CnmFromOe(Extended oe) {
+    return (oe - 10.8L) / 3.845L;
+}
 
-Extended AlcFromCnm(Extended cnm) { return cnm / 1.683L; }
+Extended AlcFromCnm(Extended cnm) {
+    return cnm / 1.683L;
+}
 
-Extended OeFromGr(Extended g) { return RoundHalfEven((g - 1.0L) * 1000.0L); }
+Extended OeFromGr(Extended g) {
+    return RoundHalfEven((g - 1.0L) * 1000.0L);
+}
 
 } // namespace
 
@@ -32,13 +40,15 @@ Extended RoundHalfEven(Extended x) {
     return std::fmod(lower, 2.0L) == 0.0L ? lower : lower + 1.0L;
 }
 
-TSugarCalc::TSugarCalc() { CalcFromBrix(20.0L); }
+TSugarCalc::TSugarCalc() {
+    CalcFromBrix(20.0L);
+}
 
 void TSugarCalc::CalcFromBrix(Extended aValue) {
     const Extended b = aValue;
     FBrix = b;
-    FGr = 5.785037196e-8L * b * b * b + 1.261831344e-5L * b * b + 0.003873042366L * b +
-          0.9999994636L;
+    FGr =
+        5.785037196e-8L * b * b * b + 1.261831344e-5L * b * b + 0.003873042366L * b + 0.9999994636L;
     FOe = OeFromGr(FGr);
     FCNM = CnmFromOe(FOe);
     FKMW = KmwFromGr(FGr);
