@@ -1,0 +1,164 @@
+// The window as started on systems of different languages: which dictionary it installs, that
+// every kind of shown text follows it, and that the keyed texts are loaded in it.
+
+#include "formfixture.h"
+
+#include "dictionary.h"
+#include "keyedtexts.h"
+#include "scales.h"
+#include "shopsettings.h"
+
+#include <optional>
+
+namespace {
+
+// Counts LanguageChange events the application receives: one per translator installed or
+// removed.
+class LanguageChangeCounter : public QObject {
+public:
+    explicit LanguageChangeCounter(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
+// The texts that tell the two dictionaries apart, from the dictionary tables.
+struct Shown {
+    const char* so2Tab;
+    const char* sugarTab;
+    const char* firstScale;
+    const char* cnmScale;
+    const char* cnmButton;
+    const char* prompt;
+    const char* aboutTitle;
+    const char* mailHello;
+};
+
+const Shown English{u8"Dosage of SO₂",        "Sugar and alcohol",
+                    u8"Brix Scale (°Bx)",     u8"Normalizovany mostomer  (°CNM / °NM)",
+                    "Normalizovany mostomer", "Put value",
+                    "Orvelo - about",         "Hello,"};
+const Shown Polish{u8"Dawkowanie SO₂",
+                   "Cukier i alkohol",
+                   u8"Skala Brix (°Bx)",
+                   u8"(Czeski) Normalizowany Moszczomierz (°CNM / °NM)",
+                   "Normalizowany Moszczomierz",
+                   u8"uzupełnij",
+                   "o Orvelo",
+                   u8"Cześć,"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsInTheSystemLanguage_data();
+    void startsInTheSystemLanguage();
+    void installsOneDictionaryAndAsksOnce_data();
+    void installsOneDictionaryAndAsksOnce();
+    void systemLocaleDecides();
+
+private:
+    static void addSystems();
+    static void compareShown(const FormFixture& f, const Shown& shown);
+};
+
+void TestLanguage::init() {
+    // A dictionary from before, so a window that installs nothing keeps showing it.
+    QVERIFY(orvelo::InstallLanguage(QStringLiteral("en")));
+}
+
+void TestLanguage::cleanup() {
+    TfrmOrvelo::setLanguageSource({});
+}
+
+void TestLanguage::addSystems() {
+    QTest::addColumn<std::optional<QString>>("identifier");
+    QTest::addColumn<bool>("polish");
+    QTest::newRow("English") << std::optional<QString>(QStringLiteral("en")) << false;
+    QTest::newRow("Polish") << std::optional<QString>(QStringLiteral("pl")) << true;
+    QTest::newRow("German") << std::optional<QString>(QStringLiteral("de")) << false;
+    // No dictionary "po" exists to install while loading; the mapping then picks Polish.
+    QTest::newRow("po") << std::optional<QString>(QStringLiteral("po")) << true;
+    QTest::newRow("empty identifier") << std::optional<QString>(QString()) << false;
+    QTest::newRow("C locale") << std::optional<QString>(QStringLiteral("C")) << false;
+    QTest::newRow("upper-case PL") << std::optional<QString>(QStringLiteral("PL")) << false;
+    // Without a locale service the design language of the dictionary component stays.
+    QTest::newRow("no locale service") << std::optional<QString>() << true;
+}
+
+void TestLanguage::compareShown(const FormFixture& f, const Shown& shown) {
+    QCOMPARE(f.pages()->tabText(0), QString::fromUtf8(shown.so2Tab));
+    QCOMPARE(f.pages()->tabText(1), QString::fromUtf8(shown.sugarTab));
+    QCOMPARE(f.scales()->itemText(orvelo::Brix), QString::fromUtf8(shown.firstScale));
+    QCOMPARE(f.scales()->itemText(orvelo::CNM), QString::fromUtf8(shown.cnmScale));
+    QCOMPARE(f.text("Rectangle36Text"), QString::fromUtf8(shown.cnmButton));
+    QCOMPARE(f.edit("Edit1")->placeholderText(), QString::fromUtf8(shown.prompt));
+    QCOMPARE(f.edit("edtSugar")->placeholderText(), QString::fromUtf8(shown.prompt));
+    QCOMPARE(f.text("Label20"), QString::fromUtf8(shown.aboutTitle));
+    QCOMPARE(orvelo::MailHello, QString::fromUtf8(shown.mailHello));
+}
+
+void TestLanguage::startsInTheSystemLanguage_data() {
+    addSystems();
+}
+
+void TestLanguage::startsInTheSystemLanguage() {
+    QFETCH(std::optional<QString>, identifier);
+    QFETCH(bool, polish);
+    TfrmOrvelo::setLanguageSource([identifier] { return identifier; });
+    FormFixture f;
+    compareShown(f, polish ? Polish : English);
+    // Texts that are settings, not words, are the same in both languages.
+    const QString host = orvelo::OwnerSite.mid(int(qstrlen("https://")));
+    QCOMPARE(f.text("Label26"), host);
+    QCOMPARE(f.text("Label3"), host);
+    QVERIFY(orvelo::URLKalda.startsWith(orvelo::OwnerSite));
+    QCOMPARE(orvelo::URLTorvex, QStringLiteral("URLTorvex"));
+    // Values are not texts: the dictionary leaves them alone.
+    QCOMPARE(f.edit("Edit1")->text(), QStringLiteral("30"));
+    QCOMPARE(f.edit("edtSugar")->text(), QStringLiteral("20.00"));
+    // A later, queued language refresh changes nothing.
+    QCoreApplication::processEvents();
+    compareShown(f, polish ? Polish : English);
+}
+
+void TestLanguage::installsOneDictionaryAndAsksOnce_data() {
+    addSystems();
+}
+
+void TestLanguage::installsOneDictionaryAndAsksOnce() {
+    QFETCH(std::optional<QString>, identifier);
+    int asked = 0;
+    TfrmOrvelo::setLanguageSource([identifier, &asked] {
+        ++asked;
+        return identifier;
+    });
+    LanguageChangeCounter counter(qApp);
+    FormFixture f;
+    QCOMPARE(asked, 1);
+    // Installing replaces the dictionary from init(): one event to add it, one to remove the
+    // old. A dictionary loaded twice would show four.
+    QCOMPARE(counter.count, 2);
+}
+
+void TestLanguage::systemLocaleDecides() {
+    // The real source: the system locale's language, whatever this machine has.
+    const bool polish = QLocale::system().language() == QLocale::Polish;
+    FormFixture f;
+    compareShown(f, polish ? Polish : English);
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
