@@ -1,12 +1,11 @@
-#include "frmorvelo.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvelo"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVELO_VERSION));
+    orvelo::SetUpApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -21,12 +20,11 @@ int main(int argc, char* argv[]) {
     parser.addOption(screen);
     parser.process(app);
 
-    TfrmOrvelo frmOrvelo;
-    if (!frmOrvelo.openScreen(parser.value(screen))) {
+    const auto frmOrvelo = orvelo::ShowMainWindow(parser.value(screen));
+    if (!frmOrvelo) {
         qWarning("Unknown screen '%s'; use start, so2, sugar or about.",
                  qPrintable(parser.value(screen)));
         return 2;
     }
-    frmOrvelo.show();
     return QApplication::exec();
 }

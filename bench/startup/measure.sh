@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Time and memory to Orvelo's first painted frame beside a bare window of the same size,
+# offscreen and under one Xvfb server for the whole run.
+#
+#   bench/startup/measure.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR defaults to build/default, RUNS (timed runs per program and platform) to 60.
+# Prints the median wall time and the median peak resident memory of each program, and the
+# ratios of Orvelo to the bare window.
+set -euo pipefail
+
+inner=
+if [ "${1:-}" = --xvfb-inner ]; then # the script again, inside xvfb-run
+    inner=1
+    shift
+fi
+build=${1:-build/default}
+runs=${2:-60}
+memory_runs=15
+bench=$(realpath "$build/bench/startup/orvelo_startup_bench")
+baseline=$(realpath "$build/bench/startup/orvelo_startup_baseline")
+
+need() { # command, Debian package
+    command -v "$1" >/dev/null && return
+    if [ "$(id -u)" = 0 ]; then
+        apt-get install -y -q "$2" >/dev/null
+    else
+        echo "measure.sh: $1 is missing; install the Debian package $2" >&2
+        exit 1
+    fi
+}
+
+# One platform: the environment is set up by the caller (offscreen, or inside xvfb-run).
+measure_here() {
+    local platform=$1 tmp
+    tmp=$(mktemp -d)
+    hyperfine --style none --warmup 5 --runs "$runs" --export-csv "$tmp/times.csv" \
+        -n baseline "$baseline" -n orvelo "$bench" >/dev/null
+    for name in baseline orvelo; do
+        local program=$baseline
+        [ "$name" = orvelo ] && program=$bench
+        for _ in $(seq "$memory_runs"); do
+            /usr/bin/time -f %M -o "$tmp/rss" "$program"
+            cat "$tmp/rss" >>"$tmp/$name.rss"
+        done
+    done
+    # hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds).
+    awk -F, -v platform="$platform" '
+        FNR == 1 { file++ }
+        file == 1 && $1 != "command" { median[$1] = $4 * 1000 }
+        file == 2 { base[FNR] = $1 }
+        file == 3 { real[FNR] = $1 }
+        function med(a, n,   i, j, t) {
+            for (i = 1; i <= n; i++)
+                for (j = i + 1; j <= n; j++)
+                    if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        END {
+            b = med(base, length(base)) / 1024; r = med(real, length(real)) / 1024
+            printf "%-9s  %-8s  %9.1f ms  %9.1f MiB\n", platform, "baseline", median["baseline"], b
+            printf "%-9s  %-8s  %9.1f ms  %9.1f MiB\n", platform, "orvelo", median["orvelo"], r
+            printf "%-9s  %-8s  %9.2f x   %+9.1f MiB (%.2f x)\n", platform, "ratio",
+                median["orvelo"] / median["baseline"], r - b, r / b
+        }' "$tmp/times.csv" "$tmp/baseline.rss" "$tmp/orvelo.rss"
+    rm -rf "$tmp"
+}
+
+if [ -n "$inner" ]; then
+    measure_here xvfb
+    exit
+fi
+
+need hyperfine hyperfine
+need xvfb-run xvfb
+[ -x /usr/bin/time ] || need /usr/bin/time time
+
+echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "$runs timed runs and $memory_runs memory runs of each program per platform"
+printf "%-9s  %-8s  %12s  %13s\n" platform program "median time" "median max RSS"
+QT_QPA_PLATFORM=offscreen measure_here offscreen
+# One X server for every run, so that its start-up is not measured.
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    "$0" --xvfb-inner "$build" "$runs"
