@@ -5,6 +5,7 @@
 #include "entry.h"
 #include "frmorvelo.h"
 #include "scales.h"
+#include "scaleselector.h"
 #include "softbutton.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
@@ -46,7 +47,7 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     QWidget* backdrop = column->parentWidget();
     column->setContentsMargins(0, 10, 0, 0);
 
-    ComboBox1 = new QComboBox(backdrop);
+    ComboBox1 = new ScaleSelector(backdrop);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFixedHeight(32);
     for (int i = 0; i < orvelo::ScaleCount; ++i)

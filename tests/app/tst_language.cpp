@@ -6,6 +6,7 @@
 #include "dictionary.h"
 #include "keyedtexts.h"
 #include "scales.h"
+#include "scaleselector.h"
 #include "shopsettings.h"
 
 #include <optional>
@@ -68,6 +69,8 @@ private slots:
     void installsOneDictionaryAndAsksOnce_data();
     void installsOneDictionaryAndAsksOnce();
     void systemLocaleDecides();
+    void selectedScaleNameFitsTheClosedSelector_data();
+    void selectedScaleNameFitsTheClosedSelector();
 
 private:
     static void addSystems();
@@ -158,6 +161,35 @@ void TestLanguage::systemLocaleDecides() {
     const bool polish = QLocale::system().language() == QLocale::Polish;
     FormFixture f;
     compareShown(f, polish ? Polish : English);
+}
+
+void TestLanguage::selectedScaleNameFitsTheClosedSelector_data() {
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<int>("scale");
+    for (const char* identifier : {"en", "pl"}) {
+        for (int scale = 0; scale < orvelo::ScaleCount; ++scale)
+            QTest::addRow("%s scale %d", identifier, scale)
+                << QString::fromLatin1(identifier) << scale;
+    }
+}
+
+void TestLanguage::selectedScaleNameFitsTheClosedSelector() {
+    // Polish "(Czeski) Normalizowany Moszczomierz (°CNM / °NM)" is wider than the box in the
+    // normal font; cutting it would hide the unit.
+    QFETCH(QString, identifier);
+    QFETCH(int, scale);
+    TfrmOrvelo::setLanguageSource([identifier] { return std::optional<QString>(identifier); });
+    FormFixture f;
+    f.openSugarPage(scale);
+    auto* selector = qobject_cast<ScaleSelector*>(f.scales());
+    QVERIFY(selector);
+    const QString name = selector->currentText();
+    const int available = selector->textRect().width();
+    const QFont fitted = selector->fittedFont();
+    QVERIFY2(QFontMetrics(fitted).horizontalAdvance(name) <= available, qPrintable(name));
+    // A name that fits keeps the normal font.
+    if (QFontMetrics(selector->font()).horizontalAdvance(name) <= available)
+        QCOMPARE(fitted, selector->font());
 }
 
 QTEST_MAIN(TestLanguage)
