@@ -60,7 +60,9 @@ QString TEdit::filtered(const QString& text) const {
 }
 
 void TEdit::setText(const QString& text) {
-    if (text == this->text())
+    // Typed text that matches still needs its cycle: an arrow's clamp to the typed "1" must not
+    // leave the results of the old value standing.
+    if (text == this->text() && (m_validating || text == m_confirmed))
         return;
     if (m_validating) {
         QLineEdit::setText(filtered(text));

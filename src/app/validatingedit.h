@@ -9,7 +9,8 @@ class QFocusEvent;
 class QKeyEvent;
 
 // The numeric entry. It owns the validation cycle every text change goes through:
-// - setting a text equal to the shown one does nothing;
+// - setting a text equal to the shown one does nothing, unless the shown one was typed and not
+//   yet confirmed: then the assignment confirms it;
 // - a different text, set by the program or typed and confirmed with Return or by leaving
 //   the field, first loses the characters outside the allowed set, then goes to the validate
 //   handler, which may change it; the entry shows the handler's result;

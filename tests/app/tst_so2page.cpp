@@ -20,6 +20,8 @@ private slots:
     void singleSteps();
     void clearAtTheDefaultDoesNothing();
     void clearFromAnotherValueGoesBackTo30();
+    void buttonsApplyATypedTextTheyWouldSet_data();
+    void buttonsApplyATypedTextTheyWouldSet();
 };
 
 void TestSo2Page::startUpShowsTheGridFor30() {
@@ -155,6 +157,44 @@ void TestSo2Page::clearFromAnotherValueGoesBackTo30() {
     QTest::mouseClick(f.button("SpeedButton9"), Qt::LeftButton);
     QCOMPARE(f.edit("Edit1")->text(), QStringLiteral("30"));
     QCOMPARE(f.text("Text1"), QStringLiteral("5.37 g"));
+}
+
+void TestSo2Page::buttonsApplyATypedTextTheyWouldSet_data() {
+    QTest::addColumn<QString>("confirmed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("row1Mass");
+    // The button sets the very text the user typed and has not confirmed: the grid must still
+    // follow it, not stay on the confirmed value.
+    QTest::newRow("down at a typed 1") << "31"
+                                       << "1"
+                                       << "SpeedButton7"
+                                       << "0.18 g";
+    QTest::newRow("up at a typed 400") << "100"
+                                       << "400"
+                                       << "SpeedButton8"
+                                       << "71.60 g";
+    QTest::newRow("clear at a typed 30") << "250"
+                                         << "30"
+                                         << "SpeedButton9"
+                                         << "5.37 g";
+}
+
+void TestSo2Page::buttonsApplyATypedTextTheyWouldSet() {
+    QFETCH(QString, confirmed);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, row1Mass);
+    FormFixture f;
+    f.openSo2Page();
+    TEdit* entry = f.edit("Edit1");
+    FormFixture::typeAndReturn(entry, confirmed);
+    FormFixture::retype(entry, typed);
+    QTest::mouseClick(f.button(button.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(f.text("Text1"), row1Mass);
+    QCOMPARE(entry->text(), typed);
+    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.flagsClear());
 }
 
 QTEST_MAIN(TestSo2Page)

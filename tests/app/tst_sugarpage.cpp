@@ -24,6 +24,7 @@ private slots:
     void switchingBetweenBrixAndBallingRecomputesNothing();
     void clearOnOechsleShowsTwentyBrixAsOechsle();
     void clearAtTwentyBrixDoesNothing();
+    void clearAtATypedTwentyBrixAppliesIt();
     void singleSteps_data();
     void singleSteps();
     void decimalCommaLocale();
@@ -155,6 +156,22 @@ void TestSugarPage::clearAtTwentyBrixDoesNothing() {
     f.trigger("actClearSugar");
     QCOMPARE(f.edit("edtSugar")->text(), QStringLiteral("20.00"));
     QCOMPARE(f.text("txtBrix"), QStringLiteral("untouched"));
+}
+
+void TestSugarPage::clearAtATypedTwentyBrixAppliesIt() {
+    // The reset sets the text the user typed and has not confirmed: the results must follow.
+    FormFixture f;
+    f.openSugarPage(orvelo::Brix);
+    TEdit* entry = f.edit("edtSugar");
+    FormFixture::typeAndReturn(entry, QStringLiteral("25.00"));
+    QCOMPARE(f.text("txtBrix"), QStringLiteral("25.00 °Bx"));
+    FormFixture::retype(entry, QStringLiteral("20.00"));
+    QTest::mouseClick(f.button("SpeedButton15"), Qt::LeftButton);
+    QCOMPARE(entry->text(), QStringLiteral("20.00"));
+    QCOMPARE(f.text("txtBrix"), QStringLiteral("20.00 °Bx"));
+    QCOMPARE(f.text("txtOE"), QStringLiteral("83 °Oe"));
+    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.flagsClear());
 }
 
 void TestSugarPage::singleSteps_data() {

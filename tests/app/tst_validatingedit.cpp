@@ -44,6 +44,7 @@ private slots:
     void programTextIsFilteredThenValidated_data();
     void programTextIsFilteredThenValidated();
     void equalTextDoesNothing();
+    void equalTypedTextIsConfirmedByTheAssignment();
     void handlerResultIsShown();
     void nestedAssignmentShowsAtOnceWithoutValidation();
     void typingKeepsOnlyAllowedCharacters();
@@ -84,6 +85,19 @@ void TestValidatingEdit::equalTextDoesNothing() {
     f.received.clear();
     f.edit.setText(QStringLiteral("30"));
     QVERIFY(f.received.isEmpty());
+}
+
+void TestValidatingEdit::equalTypedTextIsConfirmedByTheAssignment() {
+    // The shown text was typed, not validated: a program assignment of the same text is the
+    // first the handler hears of it, so it must run.
+    EditFixture f;
+    f.edit.setText(QStringLiteral("30"));
+    f.type(QStringLiteral("7"));
+    f.received.clear();
+    f.edit.setText(QStringLiteral("7"));
+    QCOMPARE(f.received, QStringList{QStringLiteral("7")});
+    f.edit.setText(QStringLiteral("7")); // now confirmed: equal again does nothing
+    QCOMPARE(f.received.size(), 1);
 }
 
 void TestValidatingEdit::handlerResultIsShown() {
