@@ -1,0 +1,810 @@
+// Random user input against the real window, checked after every event.
+//
+// A seeded generator picks the next event from what a user could do in the window's current
+// state: keys into whatever has the focus, clicks into the entries, arrows clicked or held
+// across timer ticks, clear buttons, scales, tabs, swipes, Back and Escape, screen changes.
+// After each event the window must satisfy rules that hold for any sound program: entries hold
+// only their allowed characters, the re-entrancy flags are down between events, a confirmed
+// entry is inside its range and its results are what the core computes for it, and every error
+// the dialog is asked to show is a conversion error of the right form.
+//
+// On a failure the run is shrunk to the shortest event list that still fails the same rule
+// (replayed on a fresh window each time) and printed with the seed.
+//
+// ORVELO_RANDOM_SEED and ORVELO_RANDOM_EVENTS override the fixed seed and the event count;
+// ORVELO_RANDOM_TRACE=1 prints every event as it runs (for a crash, which cannot be shrunk).
+
+#include "formfixture.h"
+
+#include "dosage.h"
+#include "entry.h"
+#include "handoff.h"
+#include "logoanimation.h"
+#include "numbertext.h"
+#include "scales.h"
+#include "sugarcalc.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t DefaultSeed = 20240611;
+constexpr int DefaultEvents = 2500; // per locale
+
+// A small generator of our own: the sequence must be the same on every compiler and library.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next() {
+        // splitmix64
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return int(next() % std::uint64_t(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    std::uint64_t m_state;
+};
+
+enum class Op {
+    Type,         // text: characters typed into whatever has the focus
+    Key,          // a: index into Keys
+    Paste,        // text: put on the clipboard, then Ctrl+V
+    FocusEntry,   // a: 0 Edit1, 1 edtSugar; b: x of the click
+    Leave,        // a: 0 Tab key, 1 focus taken by a tap elsewhere
+    Return,       //
+    SelectScale,  // a: scale index (the list is opened with a click, which takes the focus)
+    ClickArrow,   // a: index into Arrows
+    PressArrow,   // a: index into Arrows
+    Tick,         // a: ticks of the held arrow's timer
+    ReleaseArrow, // a: 1 on the button, 0 dragged off it
+    Clear,        // a: 0 SO2 page, 1 sugar page
+    TabClick,     // a: tab index
+    Drag,         // a, b: start inside the page; c, d: travel (a swipe when long and level)
+    BackKey,      //
+    Escape,       //
+    BackButton,   // the header's back arrow of the screen shown
+    StartButton,  //
+    AboutButton,  //
+    Keyboard,     // a: on-screen keyboard shown (1) or hidden (0)
+    Idle,         // the event loop runs (only with no arrow held, so no tick sneaks in)
+};
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
+const KeyStroke Keys[] = {
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+};
+constexpr int KeyCount = int(sizeof(Keys) / sizeof(Keys[0]));
+
+struct Arrow {
+    const char* button;
+    const char* timer;
+    int entry; // 0 Edit1, 1 edtSugar: what its single step changes
+    const char* name;
+};
+
+const Arrow Arrows[] = {
+    {"SpeedButton7", "tmrDown", 0, "SO2 down"},
+    {"SpeedButton8", "tmrUp", 0, "SO2 up"},
+    {"SpeedButton13", "tmrDown", 1, "sugar down"},
+    {"SpeedButton14", "tmrUp", 1, "sugar up"},
+};
+
+const char* const ScaleNames[] = {"BRIX", "CNM", "OE", "KMW", "BLG"};
+const char* const EntryNames[] = {"Edit1", "edtSugar"};
+const char* const SugarResultNames[] = {"txtBrix", "txtCNM", "txtKMW", "txtOE", "txtBLG", "txtAlc"};
+
+struct Event {
+    Op op;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+    QString text = {};
+};
+
+QString describe(const Event& e) {
+    switch (e.op) {
+    case Op::Type:
+        return QStringLiteral("type \"%1\"").arg(e.text);
+    case Op::Key:
+        return QStringLiteral("key %1").arg(QLatin1String(Keys[e.a].name));
+    case Op::Paste:
+        return QStringLiteral("paste \"%1\"").arg(e.text);
+    case Op::FocusEntry:
+        return QStringLiteral("click into %1 at x=%2").arg(QLatin1String(EntryNames[e.a])).arg(e.b);
+    case Op::Leave:
+        return e.a == 0 ? QStringLiteral("Tab (leave the field)")
+                        : QStringLiteral("tap elsewhere (leave the field)");
+    case Op::Return:
+        return QStringLiteral("Return");
+    case Op::SelectScale:
+        return QStringLiteral("select scale %1").arg(QLatin1String(ScaleNames[e.a]));
+    case Op::ClickArrow:
+        return QStringLiteral("click %1").arg(QLatin1String(Arrows[e.a].name));
+    case Op::PressArrow:
+        return QStringLiteral("press and hold %1").arg(QLatin1String(Arrows[e.a].name));
+    case Op::Tick:
+        return QStringLiteral("%1 timer tick(s)").arg(e.a);
+    case Op::ReleaseArrow:
+        return e.a ? QStringLiteral("release the arrow") : QStringLiteral("release off the arrow");
+    case Op::Clear:
+        return e.a == 0 ? QStringLiteral("click SO2 clear") : QStringLiteral("click sugar clear");
+    case Op::TabClick:
+        return QStringLiteral("click tab %1").arg(e.a);
+    case Op::Drag:
+        return QStringLiteral("drag from (%1,%2) by (%3,%4)").arg(e.a).arg(e.b).arg(e.c).arg(e.d);
+    case Op::BackKey:
+        return QStringLiteral("Back key");
+    case Op::Escape:
+        return QStringLiteral("Escape");
+    case Op::BackButton:
+        return QStringLiteral("click the header's back arrow");
+    case Op::StartButton:
+        return QStringLiteral("click Start");
+    case Op::AboutButton:
+        return QStringLiteral("click the drawer (About)");
+    case Op::Keyboard:
+        return e.a ? QStringLiteral("on-screen keyboard shown")
+                   : QStringLiteral("on-screen keyboard hidden");
+    case Op::Idle:
+        return QStringLiteral("idle");
+    }
+    return QStringLiteral("?");
+}
+
+QString describe(const std::vector<Event>& events) {
+    QString out;
+    for (size_t i = 0; i < events.size(); ++i)
+        out += QStringLiteral("  %1. %2\n").arg(i + 1).arg(describe(events[i]));
+    return out;
+}
+
+struct Failure {
+    QString rule; // shrinking keeps to failures of the same rule
+    QString detail;
+    size_t index = 0; // of the event after which it was seen
+};
+
+// One window and the user's side of it: what is held, what was typed and not yet confirmed.
+class Session {
+public:
+    explicit Session(const QLocale& locale)
+        : f(std::make_unique<FormFixture>(locale)), m_separator(f->form->decimalSeparator()) {
+        m_grid = gridTexts();
+        m_results = resultTexts();
+    }
+
+    Event generate(Rng& rng) const;
+    // Runs one event and checks the rules; the failure, if any.
+    std::optional<Failure> step(const Event& e, size_t index);
+
+private:
+    void apply(const Event& e);
+    QString checkRules(const Event& e, int newErrors, bool failedSingleStep) const;
+    void updatePending(const Event& e, QWidget* focusBefore, int newErrors,
+                       const QString (&before)[2], int scaleBefore);
+
+    TEdit* entry(int i) const { return f->edit(EntryNames[i]); }
+    bool onStart() const { return !f->find<QWidget>("layMain")->isHidden(); }
+    bool onAbout() const {
+        return !onStart() && f->find<QStackedWidget>("TabControl1")->currentWidget() ==
+                                 f->find<QWidget>("TabItem999");
+    }
+    bool onCalculator() const { return !onStart() && !onAbout(); }
+    int page() const { return f->pages()->currentIndex(); }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QWindow* window() const { return f->form->windowHandle(); }
+    QStringList gridTexts() const;
+    QStringList resultTexts() const;
+
+    std::unique_ptr<FormFixture> f;
+    char m_separator;
+    int m_held = -1;                    // index into Arrows while the mouse holds one
+    int m_ticks = 0;                    // ticks delivered since that press
+    bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
+    QStringList m_grid;
+    QStringList m_results;
+};
+
+QStringList Session::gridTexts() const {
+    QStringList texts;
+    for (int i = 1; i <= 18; ++i)
+        texts << f->text(QStringLiteral("Text%1").arg(i).toLatin1().constData());
+    return texts;
+}
+
+QStringList Session::resultTexts() const {
+    QStringList texts;
+    for (const char* name : SugarResultNames)
+        texts << f->text(name);
+    return texts;
+}
+
+QString randomText(Rng& rng) {
+    static const char Alphabet[] = "0123456789012345678901234567890123456789..,,aex- +";
+    if (rng.chance(3))
+        return QString(20 + rng.below(30), QLatin1Char('9')); // far past any range
+    QString text;
+    const int length = 1 + rng.below(4);
+    for (int i = 0; i < length; ++i)
+        text += QLatin1Char(Alphabet[rng.below(int(sizeof(Alphabet)) - 1)]);
+    return text;
+}
+
+Event Session::generate(Rng& rng) const {
+    if (m_held >= 0) {
+        // The mouse is busy: ticks, the release, or keys.
+        const int roll = rng.below(100);
+        if (roll < 45)
+            return {Op::Tick, 1 + rng.below(3)};
+        if (roll < 65)
+            return {Op::ReleaseArrow, rng.chance(85) ? 1 : 0};
+        if (roll < 75)
+            return {Op::Type, 0, 0, 0, 0, randomText(rng)};
+        if (roll < 82)
+            return {Op::Key, rng.below(KeyCount)};
+        if (roll < 87)
+            return {Op::Return};
+        if (roll < 92)
+            return {Op::Leave, 0};
+        if (roll < 95)
+            return {Op::BackKey};
+        if (roll < 98)
+            return {Op::Escape};
+        return {Op::Keyboard, rng.chance(30) ? 1 : 0};
+    }
+    const int roll = rng.below(1000);
+    if (roll < 10)
+        return {Op::Idle};
+    if (roll < 25)
+        return {Op::Keyboard, rng.chance(30) ? 1 : 0};
+    if (onStart()) {
+        if (roll < 600)
+            return {Op::StartButton};
+        if (roll < 800)
+            return {Op::AboutButton};
+        if (roll < 900)
+            return {rng.chance(50) ? Op::BackKey : Op::Escape};
+        return {Op::Type, 0, 0, 0, 0, randomText(rng)}; // lands wherever the focus was left
+    }
+    if (onAbout()) {
+        if (roll < 500)
+            return {Op::BackButton};
+        if (roll < 800)
+            return {Op::BackKey};
+        return {Op::Escape};
+    }
+    const bool inEntry = qobject_cast<TEdit*>(focused()) != nullptr;
+    if (roll < 140)
+        return {Op::FocusEntry, page(), 5 + rng.below(80)};
+    if (roll < (inEntry ? 400 : 200))
+        return {Op::Type, 0, 0, 0, 0, randomText(rng)};
+    if (roll < 450)
+        return {Op::Key, rng.below(KeyCount)};
+    if (roll < 470)
+        return {Op::Paste, 0, 0, 0, 0, randomText(rng)};
+    if (roll < 540)
+        return {Op::Return};
+    if (roll < 580)
+        return {Op::Leave, rng.below(2)};
+    if (roll < 640)
+        return {Op::SelectScale, rng.below(orvelo::ScaleCount)};
+    if (roll < 730)
+        return {Op::ClickArrow, 2 * page() + rng.below(2)};
+    if (roll < 800)
+        return {Op::PressArrow, 2 * page() + rng.below(2)};
+    if (roll < 830)
+        return {Op::Clear, page()};
+    if (roll < 870)
+        return {Op::TabClick, rng.below(2)};
+    if (roll < 920) {
+        const bool level = rng.chance(80);
+        const int dx = (rng.chance(50) ? -1 : 1) * (20 + rng.below(150));
+        return {Op::Drag, 10 + rng.below(330), 40 + rng.below(400), dx,
+                level ? rng.below(21) - 10 : rng.below(201) - 100};
+    }
+    if (roll < 950)
+        return {Op::BackKey};
+    if (roll < 975)
+        return {Op::Escape};
+    return {Op::BackButton};
+}
+
+void Session::apply(const Event& e) {
+    switch (e.op) {
+    case Op::Type:
+        // Keys go where the window sends them; only entries are typed into, so a scale list
+        // with the focus never starts a keyboard search that depends on the clock.
+        if (!qobject_cast<TEdit*>(focused()))
+            return;
+        for (const QChar c : e.text)
+            QTest::keyClick(window(), c.toLatin1());
+        return;
+    case Op::Key:
+        QTest::keyClick(window(), Keys[e.a].key, Keys[e.a].modifiers);
+        return;
+    case Op::Paste:
+        if (!qobject_cast<TEdit*>(focused()))
+            return;
+        QGuiApplication::clipboard()->setText(e.text);
+        QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+        return;
+    case Op::FocusEntry: {
+        TEdit* edit = entry(e.a);
+        if (!edit->isVisible())
+            return;
+        QTest::mouseClick(edit, Qt::LeftButton, {},
+                          QPoint(qMin(e.b, edit->width() - 2), edit->height() / 2));
+        return;
+    }
+    case Op::Leave:
+        if (!qobject_cast<TEdit*>(focused()))
+            return;
+        if (e.a == 0)
+            QTest::keyClick(window(), Qt::Key_Tab);
+        else
+            focused()->clearFocus();
+        return;
+    case Op::Return:
+        QTest::keyClick(window(), Qt::Key_Return);
+        return;
+    case Op::SelectScale: {
+        QComboBox* scales = f->scales();
+        if (!scales->isVisible())
+            return;
+        scales->setFocus(Qt::MouseFocusReason); // the click that opens the list
+        scales->setCurrentIndex(e.a);
+        return;
+    }
+    case Op::ClickArrow: {
+        ToolIconButton* button = f->button(Arrows[e.a].button);
+        if (button->isVisible() && m_held < 0)
+            QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    case Op::PressArrow: {
+        ToolIconButton* button = f->button(Arrows[e.a].button);
+        if (!button->isVisible() || m_held >= 0)
+            return;
+        QTest::mousePress(button, Qt::LeftButton);
+        m_held = e.a;
+        m_ticks = 0;
+        return;
+    }
+    case Op::Tick: {
+        if (m_held < 0)
+            return;
+        auto* timer = f->find<QTimer>(Arrows[m_held].timer);
+        for (int i = 0; i < e.a && timer->isActive(); ++i) {
+            // The timer's own event, delivered now instead of after 250 ms.
+            QTimerEvent tick(timer->timerId());
+            QCoreApplication::sendEvent(timer, &tick);
+            ++m_ticks;
+        }
+        return;
+    }
+    case Op::ReleaseArrow: {
+        if (m_held < 0)
+            return;
+        ToolIconButton* button = f->button(Arrows[m_held].button);
+        const QPoint at = e.a ? button->rect().center() : QPoint(-30, -30);
+        m_held = -1;
+        QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+        return;
+    }
+    case Op::Clear: {
+        ToolIconButton* button = f->button(e.a == 0 ? "SpeedButton9" : "SpeedButton15");
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    case Op::TabClick: {
+        auto* bar = f->pages()->findChild<QTabBar*>();
+        if (bar && bar->isVisible())
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(e.a).center());
+        return;
+    }
+    case Op::Drag: {
+        if (!onCalculator())
+            return;
+        QWidget* area = f->pages()->currentWidget();
+        const QPoint from(e.a, e.b);
+        QWidget* target = area->childAt(from);
+        if (!target)
+            target = area;
+        for (QWidget* w = target; w; w = w->parentWidget()) {
+            if (qobject_cast<QComboBox*>(w))
+                return; // a press there opens the list, a window of its own
+        }
+        const QPoint local = target->mapFrom(area, from);
+        QTest::mousePress(target, Qt::LeftButton, {}, local);
+        QTest::mouseMove(target, local + QPoint(e.c / 2, e.d / 2));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(e.c, e.d));
+        return;
+    }
+    case Op::BackKey:
+        QTest::keyClick(window(), Qt::Key_Back);
+        return;
+    case Op::Escape:
+        QTest::keyClick(window(), Qt::Key_Escape);
+        return;
+    case Op::BackButton:
+        for (const char* name : {"btnBack", "SpeedButton11"}) {
+            ToolIconButton* button = f->button(name);
+            if (button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        return;
+    case Op::StartButton: {
+        auto* start = f->find<QWidget>("Rectangle15");
+        if (start->isVisible())
+            QTest::mouseClick(start, Qt::LeftButton);
+        return;
+    }
+    case Op::AboutButton: {
+        ToolIconButton* drawer = f->button("SpeedButton12");
+        if (drawer->isVisible())
+            QTest::mouseClick(drawer, Qt::LeftButton);
+        return;
+    }
+    case Op::Keyboard:
+        f->keyboardVisible = e.a != 0;
+        return;
+    case Op::Idle:
+        if (m_held < 0)
+            QCoreApplication::processEvents();
+        return;
+    }
+}
+
+// Which entries the event confirmed or assigned, and which it left holding typed text.
+void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
+                            const QString (&before)[2], int scaleBefore) {
+    for (int i = 0; i < 2; ++i) {
+        TEdit* edit = entry(i);
+        const bool hadFocus = focusBefore == edit;
+        const bool left = hadFocus && focused() != edit;
+        const bool confirmedByReturn = e.op == Op::Return && hadFocus;
+        if ((left || confirmedByReturn) && newErrors == 0)
+            m_pending[i] = false;
+        else if (edit->text() != before[i] &&
+                 (e.op == Op::Type || e.op == Op::Key || e.op == Op::Paste) && hadFocus)
+            m_pending[i] = true;
+    }
+    // Assignments by the program: a step, a reset, a new scale. Each runs the validation cycle.
+    int assigned = -1;
+    switch (e.op) {
+    case Op::ClickArrow:
+        if (f->button(Arrows[e.a].button)->isVisible())
+            assigned = Arrows[e.a].entry;
+        break;
+    case Op::Clear:
+        assigned = e.a;
+        break;
+    case Op::SelectScale:
+        if (scaleBefore != f->scales()->currentIndex())
+            assigned = 1;
+        break;
+    default:
+        break;
+    }
+    if (assigned >= 0 && newErrors == 0)
+        m_pending[assigned] = false;
+}
+
+QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep) const {
+    // Entries hold only what they allow.
+    for (int i = 0; i < 2; ++i) {
+        const QString text = entry(i)->text();
+        const QString allowed =
+            i == 0 ? QStringLiteral("0123456789") : QStringLiteral("0123456789.,");
+        for (const QChar c : text) {
+            if (!allowed.contains(c))
+                return QStringLiteral("allowed characters|%1 holds \"%2\"")
+                    .arg(QLatin1String(EntryNames[i]), text);
+        }
+    }
+
+    // Flags are down between events; InTap is up exactly while a held arrow has ticked.
+    if (f->form->inCheck())
+        return QStringLiteral("flags|InCheck still set");
+    if (f->form->inSugarCalc())
+        return QStringLiteral("flags|InSugarCalc still set");
+    const bool tapExpected = m_held >= 0 && m_ticks > 0;
+    if (f->form->inTap() != tapExpected)
+        return QStringLiteral("flags|InTap is %1 with %2")
+            .arg(f->form->inTap() ? QStringLiteral("set") : QStringLiteral("clear"),
+                 m_held < 0 ? QStringLiteral("no arrow held")
+                            : QStringLiteral("an arrow held for %1 tick(s)").arg(m_ticks));
+
+    // A timer runs only while its arrow is held.
+    for (const char* name : {"tmrUp", "tmrDown"}) {
+        if (f->find<QTimer>(name)->isActive() &&
+            (m_held < 0 || QLatin1String(Arrows[m_held].timer) != QLatin1String(name)))
+            return QStringLiteral("timers|%1 runs with no arrow of its own held")
+                .arg(QLatin1String(name));
+    }
+
+    // One screen at a time; the logo turns on the start screen only.
+    const bool start = !f->find<QWidget>("layMain")->isHidden();
+    const bool calculator = !f->find<QStackedWidget>("TabControl1")->isHidden();
+    if (start == calculator)
+        return QStringLiteral("screens|start screen %1, calculator/About %2")
+            .arg(start ? "shown" : "hidden", calculator ? "shown" : "hidden");
+    if (f->find<LogoAnimation>("FloatAnimation1")->isRunning() != start)
+        return QStringLiteral("screens|logo animation out of step with the start screen");
+
+    // Errors are conversion errors of entry text, word for word.
+    static const QRegularExpression message(
+        QStringLiteral("^'(.*)' is not a valid floating point value\\.$"));
+    for (int i = int(f->errors.size()) - newErrors; i < f->errors.size(); ++i) {
+        const auto match = message.match(f->errors.at(i));
+        if (!match.hasMatch())
+            return QStringLiteral("error message|\"%1\"").arg(f->errors.at(i));
+        bool parses = true;
+        try {
+            orvelo::ParseNumber(match.captured(1).toStdString(), m_separator);
+        } catch (const orvelo::ConversionError&) {
+            parses = false;
+        }
+        if (parses)
+            return QStringLiteral("error message|reported for a number: \"%1\"")
+                .arg(f->errors.at(i));
+    }
+    if (failedSingleStep && (gridTexts() != m_grid || resultTexts() != m_results))
+        return QStringLiteral("error changed state|%1 changed the results though it failed")
+            .arg(describe(e));
+
+    // A confirmed SO2 entry: in range, and the grid is the core's for it.
+    if (!m_pending[0]) {
+        const QString text = entry(0)->text();
+        orvelo::Extended v = 0;
+        try {
+            v = orvelo::ParseNumber(text.toStdString(), m_separator);
+        } catch (const orvelo::ConversionError&) {
+            return QStringLiteral("SO2 entry|confirmed text \"%1\" is not a number").arg(text);
+        }
+        if (v < orvelo::DosageLowest || v > orvelo::DosageHighest)
+            return QStringLiteral("SO2 range|entry shows \"%1\"").arg(text);
+        QStringList expected;
+        for (const auto& row : orvelo::DosageTexts(v, m_separator)) {
+            expected << QString::fromStdString(row.mass) << QString::fromStdString(row.volume)
+                     << QString::fromStdString(row.cation);
+        }
+        const QStringList shown = gridTexts();
+        if (shown != expected)
+            return QStringLiteral("SO2 grid|entry \"%1\" but grid %2, core %3")
+                .arg(text, shown.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+    }
+
+    // A confirmed sugar entry: in the selected scale's range, results the core's for it.
+    if (!m_pending[1]) {
+        const QString text = entry(1)->text();
+        const int index = f->scales()->currentIndex();
+        const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(index));
+        orvelo::Extended v = 0;
+        try {
+            v = orvelo::ParseNumber(text.toStdString(), m_separator);
+        } catch (const orvelo::ConversionError&) {
+            return QStringLiteral("sugar entry|confirmed text \"%1\" is not a number").arg(text);
+        }
+        if (v < scale.lowest || v > scale.highest)
+            return QStringLiteral("sugar range|entry \"%1\" on %2")
+                .arg(text, QLatin1String(ScaleNames[index]));
+        orvelo::TSugarCalc calc;
+        (calc.*scale.calc)(v);
+        QStringList expected;
+        for (const std::string& t : orvelo::SugarResultTexts(calc, m_separator))
+            expected << QString::fromStdString(t);
+        const QStringList shown = resultTexts();
+        if (shown != expected)
+            return QStringLiteral("sugar results|entry \"%1\" on %2 but results %3, core %4")
+                .arg(text, QLatin1String(ScaleNames[index]), shown.join(QLatin1Char('|')),
+                     expected.join(QLatin1Char('|')));
+    }
+    return {};
+}
+
+std::optional<Failure> Session::step(const Event& e, size_t index) {
+    QWidget* focusBefore = focused();
+    const QString before[2] = {entry(0)->text(), entry(1)->text()};
+    const int tabBefore = page();
+    const int scaleBefore = f->scales()->currentIndex();
+    const int heldBefore = m_held;
+    const int ticksBefore = m_ticks;
+    const int errorsBefore = int(f->errors.size());
+
+    apply(e);
+
+    const int newErrors = int(f->errors.size()) - errorsBefore;
+    updatePending(e, focusBefore, newErrors, before, scaleBefore);
+    // The click that ends a press steps only when no tick happened during it.
+    if (e.op == Op::ReleaseArrow && e.a && heldBefore >= 0 && ticksBefore == 0 && newErrors == 0)
+        m_pending[Arrows[heldBefore].entry] = false;
+    if (e.op == Op::Tick && m_ticks > ticksBefore && newErrors == 0)
+        m_pending[tabBefore] = false; // each tick steps the entry of the page shown then
+    if (e.op == Op::ReleaseArrow)
+        m_ticks = 0;
+
+    const bool singleStep = e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick;
+    const QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
+    m_grid = gridTexts();
+    m_results = resultTexts();
+    if (broken.isEmpty())
+        return std::nullopt;
+    const int bar = int(broken.indexOf(QLatin1Char('|')));
+    return Failure{broken.left(bar), broken.mid(bar + 1), index};
+}
+
+std::optional<Failure> replay(const QLocale& locale, const std::vector<Event>& events) {
+    Session session(locale);
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (auto failure = session.step(events[i], i))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+// Delta debugging: drop chunks, then single events, as long as the same rule still fails.
+std::vector<Event> shrink(const QLocale& locale, std::vector<Event> events, const QString& rule) {
+    const auto fails = [&](const std::vector<Event>& candidate) {
+        const auto failure = replay(locale, candidate);
+        return failure && failure->rule == rule;
+    };
+    // Most failures need only the last few events: try short tails first.
+    for (size_t tail = 8; tail < events.size(); tail *= 2) {
+        std::vector<Event> candidate(events.end() - std::ptrdiff_t(tail), events.end());
+        if (fails(candidate)) {
+            events = std::move(candidate);
+            break;
+        }
+    }
+    size_t chunk = std::max<size_t>(1, events.size() / 2);
+    while (true) {
+        bool removed = false;
+        for (size_t start = 0; start < events.size();) {
+            std::vector<Event> candidate;
+            candidate.reserve(events.size());
+            candidate.insert(candidate.end(), events.begin(),
+                             events.begin() + std::ptrdiff_t(start));
+            const size_t end = std::min(events.size(), start + chunk);
+            candidate.insert(candidate.end(), events.begin() + std::ptrdiff_t(end), events.end());
+            if (!candidate.empty() && fails(candidate)) {
+                events = std::move(candidate);
+                removed = true;
+            } else {
+                start += chunk;
+            }
+        }
+        if (chunk == 1 && !removed)
+            break;
+        if (!removed)
+            chunk = std::max<size_t>(1, chunk / 2);
+    }
+    return events;
+}
+
+std::uint64_t seedFromEnvironment() {
+    bool ok = false;
+    const std::uint64_t seed = qEnvironmentVariable("ORVELO_RANDOM_SEED").toULongLong(&ok);
+    return ok ? seed : DefaultSeed;
+}
+
+int eventsFromEnvironment() {
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("ORVELO_RANDOM_EVENTS", &ok);
+    return ok && events > 0 ? events : DefaultEvents;
+}
+
+} // namespace
+
+class TestRandomInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomEvents_data();
+    void randomEvents();
+
+private:
+    int m_opened = 0;
+};
+
+void TestRandomInput::initTestCase() {
+    // Agent and scale names are links: a drag that ends on one must not start a browser.
+    orvelo::shell::SetOpener([this](const QString&) { ++m_opened; });
+}
+
+void TestRandomInput::cleanupTestCase() {
+    orvelo::shell::SetOpener({});
+}
+
+void TestRandomInput::randomEvents_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<std::uint64_t>("seedOffset");
+    QTest::newRow("decimal point") << QLocale::c() << std::uint64_t(0);
+    QTest::newRow("decimal comma") << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(1);
+}
+
+void TestRandomInput::randomEvents() {
+    QFETCH(QLocale, locale);
+    QFETCH(std::uint64_t, seedOffset);
+    const std::uint64_t seed = seedFromEnvironment() + seedOffset;
+    const int count = eventsFromEnvironment();
+    const bool trace = qEnvironmentVariableIntValue("ORVELO_RANDOM_TRACE") != 0;
+    std::printf("random input: seed %llu, %d events\n", static_cast<unsigned long long>(seed),
+                count);
+    std::fflush(stdout);
+
+    Rng rng(seed);
+    Session session(locale);
+    std::vector<Event> events;
+    events.reserve(size_t(count));
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        events.push_back(session.generate(rng));
+        if (trace) {
+            std::printf("%d. %s\n", i + 1, qPrintable(describe(events.back())));
+            std::fflush(stdout);
+        }
+        const auto failure = session.step(events.back(), size_t(i));
+        if (trace) {
+            const QWidget* focus = QApplication::focusWidget();
+            std::printf("   focus: %s %s\n", focus ? focus->metaObject()->className() : "none",
+                        focus ? qPrintable(focus->objectName()) : "");
+        }
+        if (failure) {
+            const std::vector<Event> shortest = shrink(locale, events, failure->rule);
+            const auto again = replay(locale, shortest);
+            const QString report =
+                QStringLiteral("rule \"%1\" broken after event %2 of seed %3: %4\n"
+                               "shortest failing sequence (%5 events), from a fresh window:\n%6"
+                               "which ends with: %7")
+                    .arg(failure->rule)
+                    .arg(i + 1)
+                    .arg(seed)
+                    .arg(failure->detail)
+                    .arg(shortest.size())
+                    .arg(describe(shortest), again ? again->detail : QStringLiteral("?"));
+            QFAIL(qPrintable(report));
+        }
+    }
+    std::printf("random input: %d events in %.1f s\n", count, double(clock.elapsed()) / 1000.0);
+}
+
+QTEST_MAIN(TestRandomInput)
+#include "tst_randominput.moc"
