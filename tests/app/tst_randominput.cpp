@@ -32,8 +32,10 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -209,8 +211,23 @@ public:
     std::optional<Failure> step(const Event& e, size_t index);
 
 private:
+    // What the window looked like before the event, for the rules about what it may change.
+    struct Before {
+        QString text[2];
+        int screen;
+        int page;
+        int held;
+        int ticks;
+        bool keyboard;
+        bool arrowVisible;
+    };
+
     void apply(const Event& e);
     QString checkRules(const Event& e, int newErrors, bool failedSingleStep) const;
+    QString checkSteps(const Event& e, const Before& before, int newErrors) const;
+    QString checkNavigation(const Event& e, const Before& before) const;
+    QString stepped(int entryIndex, const QString& text, int delta) const;
+    int screen() const { return onStart() ? 0 : onAbout() ? 2 : 1; }
     void updatePending(const Event& e, QWidget* focusBefore, int newErrors,
                        const QString (&before)[2], int scaleBefore);
 
@@ -229,6 +246,7 @@ private:
 
     std::unique_ptr<FormFixture> f;
     char m_separator;
+    int m_dragSwipe = 0;                // the last drag's expected swipe: 1 left, -1 right, 0 none
     int m_held = -1;                    // index into Arrows while the mouse holds one
     int m_ticks = 0;                    // ticks delivered since that press
     bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
@@ -435,6 +453,7 @@ void Session::apply(const Event& e) {
         return;
     }
     case Op::Drag: {
+        m_dragSwipe = 0;
         if (!onCalculator())
             return;
         QWidget* area = f->pages()->currentWidget();
@@ -447,6 +466,10 @@ void Session::apply(const Event& e) {
                 return; // a press there opens the list, a window of its own
         }
         const QPoint local = target->mapFrom(area, from);
+        // A drag counts as a swipe when long and level enough and not selecting entry text.
+        const bool swipe = std::abs(e.c) >= 50 && std::abs(e.c) >= 2 * std::abs(e.d) &&
+                           !qobject_cast<QLineEdit*>(target);
+        m_dragSwipe = swipe ? (e.c < 0 ? 1 : -1) : 0;
         QTest::mousePress(target, Qt::LeftButton, {}, local);
         QTest::mouseMove(target, local + QPoint(e.c / 2, e.d / 2));
         QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(e.c, e.d));
@@ -637,6 +660,119 @@ QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep
     return {};
 }
 
+// The entry text a step of delta leaves, by the page's own rules, worked out from the core;
+// empty when the text before does not parse (the step must then fail with an error).
+QString Session::stepped(int entryIndex, const QString& text, int delta) const {
+    orvelo::Extended x = 0;
+    try {
+        x = orvelo::ParseNumber(text.toStdString(), m_separator) + delta;
+    } catch (const orvelo::ConversionError&) {
+        return {};
+    }
+    if (entryIndex == 0) {
+        x = std::clamp(x, orvelo::DosageLowest, orvelo::DosageHighest);
+        return QString::fromStdString(orvelo::FormatGeneral(x, m_separator));
+    }
+    const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(f->scales()->currentIndex()));
+    const auto format = [&](orvelo::Extended v) {
+        // What the entry keeps of it: a minus sign is not among its characters.
+        return QString::fromStdString(orvelo::KeepAllowed(
+            orvelo::FormatNumber(v, scale.entryFormat, m_separator), orvelo::SugarEntryChars));
+    };
+    const QString shown = format(x);
+    const orvelo::Extended v = orvelo::ParseNumber(shown.toStdString(), m_separator);
+    if (v < scale.lowest)
+        return format(scale.lowest);
+    if (v > scale.highest)
+        return format(scale.highest);
+    return shown;
+}
+
+QString Session::checkSteps(const Event& e, const Before& before, int newErrors) const {
+    int target = -1; // the entry the event steps
+    int delta = 0;
+    int steps = 0;
+    if (e.op == Op::ClickArrow && before.arrowVisible && before.held < 0) {
+        target = Arrows[e.a].entry;
+        delta = e.a % 2 ? 1 : -1;
+        steps = 1;
+    } else if (e.op == Op::ReleaseArrow && before.held >= 0) {
+        target = Arrows[before.held].entry;
+        delta = before.held % 2 ? 1 : -1;
+        steps = e.a && before.ticks == 0 ? 1 : 0; // a held press ends without a step
+    } else if (e.op == Op::Tick && before.held >= 0) {
+        target = before.page;
+        delta = (before.held % 2 ? 1 : -1) * (target == 0 ? 10 : 5);
+        steps = m_ticks - before.ticks;
+    } else {
+        return {};
+    }
+    QString expected = before.text[target];
+    for (int i = 0; i < steps; ++i) {
+        const QString next = stepped(target, expected, delta);
+        if (next.isEmpty()) {
+            if (newErrors == 0)
+                return QStringLiteral("steps|%1 from \"%2\" raised no error")
+                    .arg(describe(e), expected);
+            break; // the text stays as it was
+        }
+        expected = next;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString want = i == target ? expected : before.text[i];
+        if (entry(i)->text() != want)
+            return QStringLiteral("steps|%1: %2 shows \"%3\", expected \"%4\" (from \"%5\")")
+                .arg(describe(e), QLatin1String(EntryNames[i]), entry(i)->text(), want,
+                     before.text[i]);
+    }
+    return {};
+}
+
+QString Session::checkNavigation(const Event& e, const Before& before) const {
+    int screenWanted = before.screen;
+    int pageWanted = before.page;
+    switch (e.op) {
+    case Op::BackKey:
+    case Op::Escape:
+        if (!before.keyboard)
+            screenWanted = 0;
+        break;
+    case Op::StartButton:
+        if (before.screen == 0) {
+            screenWanted = 1;
+            pageWanted = 0;
+        }
+        break;
+    case Op::AboutButton:
+        if (before.screen == 0)
+            screenWanted = 2;
+        break;
+    case Op::BackButton:
+        screenWanted = 0;
+        break;
+    case Op::TabClick:
+        if (before.screen == 1)
+            pageWanted = e.a;
+        break;
+    case Op::Drag:
+        pageWanted = std::clamp(before.page + m_dragSwipe, 0, 1);
+        break;
+    default:
+        return {};
+    }
+    if (screen() != screenWanted || page() != pageWanted)
+        return QStringLiteral("navigation|%1 from screen %2 page %3 gave screen %4 page %5, "
+                              "expected screen %6 page %7")
+            .arg(describe(e))
+            .arg(before.screen)
+            .arg(before.page)
+            .arg(screen())
+            .arg(page())
+            .arg(screenWanted)
+            .arg(pageWanted);
+    return {};
+}
+
 std::optional<Failure> Session::step(const Event& e, size_t index) {
     QWidget* focusBefore = focused();
     const QString before[2] = {entry(0)->text(), entry(1)->text()};
@@ -645,6 +781,10 @@ std::optional<Failure> Session::step(const Event& e, size_t index) {
     const int heldBefore = m_held;
     const int ticksBefore = m_ticks;
     const int errorsBefore = int(f->errors.size());
+    const bool arrowVisible = (e.op == Op::ClickArrow || e.op == Op::PressArrow) &&
+                              f->button(Arrows[e.a].button)->isVisible();
+    const Before was{{before[0], before[1]}, screen(),    tabBefore, heldBefore, ticksBefore,
+                     f->keyboardVisible,     arrowVisible};
 
     apply(e);
 
@@ -659,7 +799,11 @@ std::optional<Failure> Session::step(const Event& e, size_t index) {
         m_ticks = 0;
 
     const bool singleStep = e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick;
-    const QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
+    QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
+    if (broken.isEmpty())
+        broken = checkSteps(e, was, newErrors);
+    if (broken.isEmpty())
+        broken = checkNavigation(e, was);
     m_grid = gridTexts();
     m_results = resultTexts();
     if (broken.isEmpty())
