@@ -3,36 +3,114 @@
 #include "beveleffect.h"
 #include "palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QConicalGradient>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QtMath>
 
-#include <utility>
+#include <cmath>
 
 namespace {
+
 constexpr qreal CornerRadius = 15;
+constexpr int LightAlpha = 170; // strongest highlight, at the edge facing the light
+constexpr int ShadeAlpha = 120; // strongest shadow, at the edge facing away
+
+bool isPressKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// How much an edge whose outward normal points at normalDegrees (counter-clockwise from the
+// right, y up) faces the light: 1 towards it, -1 away from it.
+qreal facing(qreal normalDegrees, qreal lightDegrees) {
+    return std::cos(qDegreesToRadians(normalDegrees - lightDegrees));
+}
+
+// Light (white) where the edge faces the light, shade (black) where it faces away; both fade
+// with the depth into the bevel.
+QColor edgeColour(qreal facingLight, qreal fade) {
+    if (facingLight >= 0)
+        return QColor(255, 255, 255, int(std::lround(LightAlpha * facingLight * fade)));
+    return QColor(0, 0, 0, int(std::lround(ShadeAlpha * -facingLight * fade)));
+}
+
+class SoftButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SoftButtonAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->label()->text().simplified();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    SoftButton* button() const { return static_cast<SoftButton*>(widget()); }
+};
+
+QAccessibleInterface* softButtonAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("SoftButton") && object && object->isWidgetType())
+        return new SoftButtonAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 SoftButton::SoftButton(QWidget* parent)
     : QWidget(parent), m_bevel(new BevelEffect(this)), m_label(new QLabel(this)) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(softButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled)
+
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
     // Clicks on the text belong to the button.
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Reached by Tab only: a click must not pull the focus out of the entry being typed in.
+    setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(m_innerMargins + QMargins(5, 0, 5, 0));
     layout->addWidget(m_label);
+    updateLayoutMargins();
     connect(m_bevel, &BevelEffect::changed, this, qOverload<>(&QWidget::update));
     setCursor(Qt::PointingHandCursor);
 }
 
 void SoftButton::setInnerMargins(const QMargins& margins) {
     m_innerMargins = margins;
-    layout()->setContentsMargins(margins + QMargins(5, 0, 5, 0));
+    updateLayoutMargins();
     update();
+}
+
+void SoftButton::setLabelMargins(const QMargins& margins) {
+    m_labelMargins = margins;
+    updateLayoutMargins();
+}
+
+void SoftButton::updateLayoutMargins() {
+    layout()->setContentsMargins(m_innerMargins + m_labelMargins);
+}
+
+void SoftButton::click() {
+    emit clicked();
 }
 
 QRect SoftButton::buttonRect() const {
@@ -42,31 +120,67 @@ QRect SoftButton::buttonRect() const {
 void SoftButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(buttonRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF area = QRectF(buttonRect());
+    const qreal radius = qMin(CornerRadius, qMin(area.width(), area.height()) / 2);
     QPainterPath shape;
-    shape.addRoundedRect(area, CornerRadius, CornerRadius);
+    shape.addRoundedRect(area, radius, radius);
     painter.fillPath(shape, OrveloPalette::yellowGreen());
-
-    // Light falls from the direction's side: raised at 45, sunken at -45.
-    const bool raised = m_bevel->direction() >= 0;
-    const qreal edge = m_bevel->size() / 4.0;
-    QColor light(255, 255, 255, 110);
-    QColor shade(0, 0, 0, 80);
-    if (!raised)
-        std::swap(light, shade);
+    painter.save();
     painter.setClipPath(shape);
-    QPen pen(light, edge);
-    painter.setPen(pen);
-    painter.drawLine(area.topLeft() + QPointF(CornerRadius / 2, edge / 2),
-                     area.topRight() + QPointF(-CornerRadius / 2, edge / 2));
-    painter.drawLine(area.topLeft() + QPointF(edge / 2, CornerRadius / 2),
-                     area.bottomLeft() + QPointF(edge / 2, -CornerRadius / 2));
-    pen.setColor(shade);
-    painter.setPen(pen);
-    painter.drawLine(area.bottomLeft() + QPointF(CornerRadius / 2, -edge / 2),
-                     area.bottomRight() + QPointF(-CornerRadius / 2, -edge / 2));
-    painter.drawLine(area.topRight() + QPointF(-edge / 2, CornerRadius / 2),
-                     area.bottomRight() + QPointF(-edge / 2, -CornerRadius / 2));
+    paintBevel(painter, area);
+    painter.restore();
+
+    if (hasFocus()) {
+        QPen ring(OrveloPalette::whiteSmoke(), 2);
+        painter.setPen(ring);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    }
+}
+
+// The bevel is a band along the rounded edge, `size` deep. Every point of the band is lit by
+// how much the edge there faces the light: the straight edges evenly, the rounded corners
+// turning from light to shade. At direction 45 the light comes from the upper left, so the
+// button stands out; at -45 from the lower right, so it looks pressed in.
+void SoftButton::paintBevel(QPainter& painter, const QRectF& area) const {
+    const qreal light = m_bevel->direction() >= 0 ? 135 : -45;
+    const int depth = qMin(m_bevel->size(), int(qMin(area.width(), area.height()) / 2));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < depth; ++i) {
+        const qreal fade = std::pow(1.0 - qreal(i) / depth, 1.6);
+        const QRectF band = area.adjusted(i + 0.5, i + 0.5, -i - 0.5, -i - 0.5);
+        const qreal r = qMax(CornerRadius - i, 0.5);
+        const qreal rx = qMin(r, band.width() / 2);
+        const qreal ry = qMin(r, band.height() / 2);
+
+        const auto edge = [&](qreal normal, QPointF from, QPointF to) {
+            painter.setPen(
+                QPen(edgeColour(facing(normal, light), fade), 1.0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(from, to);
+        };
+        edge(90, QPointF(band.left() + rx, band.top()), QPointF(band.right() - rx, band.top()));
+        edge(270, QPointF(band.left() + rx, band.bottom()),
+             QPointF(band.right() - rx, band.bottom()));
+        edge(180, QPointF(band.left(), band.top() + ry), QPointF(band.left(), band.bottom() - ry));
+        edge(0, QPointF(band.right(), band.top() + ry), QPointF(band.right(), band.bottom() - ry));
+
+        // A conical gradient about a corner's centre gives each point of its arc the colour of
+        // its own normal.
+        const auto corner = [&](QPointF centre, int startDegrees) {
+            QConicalGradient gradient(centre, 0);
+            for (int step = 0; step <= 24; ++step) {
+                const qreal degrees = step * 15.0;
+                gradient.setColorAt(degrees / 360.0, edgeColour(facing(degrees, light), fade));
+            }
+            painter.setPen(QPen(QBrush(gradient), 1.0, Qt::SolidLine, Qt::FlatCap));
+            const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+            painter.drawArc(box, startDegrees * 16, 90 * 16);
+        };
+        corner(QPointF(band.right() - rx, band.top() + ry), 0);
+        corner(QPointF(band.left() + rx, band.top() + ry), 90);
+        corner(QPointF(band.left() + rx, band.bottom() - ry), 180);
+        corner(QPointF(band.right() - rx, band.bottom() - ry), 270);
+    }
 }
 
 void SoftButton::enterEvent(QEnterEvent* event) {
@@ -98,4 +212,42 @@ void SoftButton::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased();
     if (inside)
         emit clicked();
+}
+
+void SoftButton::keyPressEvent(QKeyEvent* event) {
+    if (!isPressKey(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && m_keyDown == 0) {
+        m_keyDown = event->key();
+        emit mousePressed();
+    }
+    event->accept();
+}
+
+void SoftButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != m_keyDown || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    m_keyDown = 0;
+    emit mouseReleased();
+    emit clicked();
+    event->accept();
+}
+
+void SoftButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+// Leaving with the key still down lets the button up without a click.
+void SoftButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (m_keyDown != 0) {
+        m_keyDown = 0;
+        emit mouseReleased();
+    }
+    update();
 }

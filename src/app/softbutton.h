@@ -7,6 +7,9 @@ class QLabel;
 
 // A rounded yellow-green button with a bevelled edge and one centred label. It only reports
 // the pointer; the form turns the bevel and decides what a click does.
+// Space or Return on the focused button reports a press and release like the pointer does,
+// so it looks pressed while the key is down and clicks on release. Screen readers see a
+// button named after its label.
 class SoftButton : public QWidget {
     Q_OBJECT
 
@@ -16,6 +19,11 @@ public:
     QLabel* label() const { return m_label; }
     BevelEffect* bevel() const { return m_bevel; }
     void setInnerMargins(const QMargins& margins);
+    // Label margins inside the rounded shape.
+    void setLabelMargins(const QMargins& margins);
+
+    // As a completed press and release would, without the press feedback.
+    void click();
 
 signals:
     void clicked();
@@ -30,12 +38,20 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect buttonRect() const;
+    void updateLayoutMargins();
+    void paintBevel(QPainter& painter, const QRectF& area) const;
 
     BevelEffect* m_bevel;
     QLabel* m_label;
     QMargins m_innerMargins{5, 3, 5, 3};
+    QMargins m_labelMargins{5, 0, 5, 0};
     bool m_pressed = false;
+    int m_keyDown = 0; // the key holding the button down, 0 when none
 };

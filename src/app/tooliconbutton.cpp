@@ -3,7 +3,9 @@
 #include "svgpicture.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -34,7 +36,8 @@ constexpr int IconSide = 28;
 
 ToolIconButton::ToolIconButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus); // a tap must not confirm or leave the entry being typed in
+    // Reached by Tab only: a tap must not confirm or leave the entry being typed in.
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setCursor(Qt::PointingHandCursor);
 }
@@ -62,7 +65,8 @@ void ToolIconButton::setIconTint(const QColor& tint) {
 
 void ToolIconButton::refreshIcon() {
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
-                                 "QToolButton:pressed { background: rgba(0, 0, 0, 40); }")
+                                 "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"
+                                 "QToolButton:focus { border: 2px solid %1; border-radius: 8px; }")
                       .arg(m_tint.name()));
     const QSize side(qMin(IconSide, width() - 4), qMin(IconSide, height() - 4));
     const QPixmap pixmap =
@@ -95,6 +99,35 @@ void ToolIconButton::mouseReleaseEvent(QMouseEvent* event) {
     QToolButton::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit mouseUp();
+}
+
+namespace {
+
+bool isClickKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// While the pointer holds a button down, a key click would step in between the held arrow's
+// ticks and end its hold early; the pointer keeps the buttons until it lets go.
+bool pointerHeld() {
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+} // namespace
+
+// Space clicks every button already; Return and Enter do too, as on the soft buttons.
+void ToolIconButton::keyPressEvent(QKeyEvent* event) {
+    if (isClickKey(event->key()) && pointerHeld()) {
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void ToolIconButton::resizeEvent(QResizeEvent* event) {

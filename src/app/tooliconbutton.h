@@ -6,6 +6,7 @@
 // A flat toolbar button that shows one of the window's icons by style name
 // ("backtoolbutton", "stoptoolbutton", …) in a tint colour. A missing icon file falls back to
 // a text glyph, so the button stays usable.
+// Reached by Tab; Space, Return or Enter clicks it.
 // mouseDown() comes with the press; mouseUp() comes after the whole release, once clicked()
 // and the action it runs are done. Press-and-hold stepping relies on that order.
 class ToolIconButton : public QToolButton {
@@ -31,6 +32,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -2,9 +2,16 @@
 
 #include "entry.h"
 #include "flagguard.h"
+#include "palette.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
 #include <QValidator>
 
 #include <stdexcept>
@@ -39,13 +46,114 @@ private:
     const TEdit* m_edit;
 };
 
+// The line edit draws its caret in the text colour; a zero width hides it, and the entry draws
+// its own in yellow green.
+class HiddenCaretStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* hiddenCaretStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new HiddenCaretStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+constexpr int CaretBlinkMs = 500;
+constexpr int CaretWidth = 2;
+constexpr int SmallestPromptSize = 8;
+
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), m_caretBlink(new QTimer(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new AllowedCharsValidator(this, this));
     // The layout or the form decides the height, never the style.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    setStyle(hiddenCaretStyle());
+    // The prompt is painted here, fitted to the width, instead of elided by the line edit.
+    QPalette colours = palette();
+    colours.setColor(QPalette::PlaceholderText, Qt::transparent);
+    setPalette(colours);
+
+    m_caretBlink->setObjectName(QStringLiteral("caretBlink"));
+    m_caretBlink->setInterval(CaretBlinkMs);
+    connect(m_caretBlink, &QTimer::timeout, this, [this] {
+        m_caretShown = !m_caretShown;
+        update();
+    });
+    // Typing or moving the caret shows it at once, as every editor does.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (hasFocus())
+            restartCaret();
+    });
+}
+
+QColor TEdit::caretColour() const {
+    return OrveloPalette::yellowGreen();
+}
+
+bool TEdit::isCaretBlinking() const {
+    return m_caretBlink->isActive();
+}
+
+void TEdit::restartCaret() {
+    m_caretShown = true;
+    m_caretBlink->start();
+    update();
+}
+
+QRect TEdit::promptArea() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // The line edit keeps two pixels of air on each side of its text; the caret stands at the
+    // right end of an empty right-aligned entry and needs its own room.
+    return inside.marginsRemoved(margins).adjusted(2, 1, -2 - CaretWidth - 1, -1);
+}
+
+QFont TEdit::promptFont() const {
+    const QRect area = promptArea();
+    QFont fitted = font();
+    int size = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontInfo(fitted).pixelSize();
+    for (; size > SmallestPromptSize; --size) {
+        fitted.setPixelSize(size);
+        const QRect needed = QFontMetrics(fitted).boundingRect(
+            area, int(alignment()) | Qt::TextWordWrap, placeholderText());
+        if (area.contains(needed))
+            break;
+    }
+    fitted.setPixelSize(size);
+    return fitted;
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    if (text().isEmpty() && !placeholderText().isEmpty()) {
+        QColor prompt = palette().color(QPalette::Text);
+        prompt.setAlphaF(0.5f);
+        painter.setPen(prompt);
+        painter.setFont(promptFont());
+        painter.drawText(promptArea(), int(alignment()) | Qt::TextWordWrap, placeholderText());
+    }
+    if (hasFocus() && m_caretShown && !hasSelectedText()) {
+        const QRect around = cursorRect();
+        const int height = QFontMetrics(font()).height();
+        QRect caret(0, 0, CaretWidth, qMin(height, around.height()));
+        caret.moveCenter(around.center());
+        painter.fillRect(caret, caretColour());
+    }
 }
 
 void TEdit::setFilterChar(const QString& allowed) {
@@ -108,8 +216,16 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    restartCaret();
+}
+
 void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    m_caretBlink->stop();
+    m_caretShown = false;
+    update();
     // Another window taking over (the error dialog among them) is not the user leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;

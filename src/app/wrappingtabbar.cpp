@@ -10,7 +10,8 @@ WrappingTabBar::WrappingTabBar(int headerHeight, QWidget* parent)
     setDrawBase(false);
     setElideMode(Qt::ElideNone);
     setUsesScrollButtons(false);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the headers, the arrow keys then switch pages; a click leaves the focus be.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize WrappingTabBar::tabSizeHint(int) const {
@@ -39,5 +40,11 @@ void WrappingTabBar::paintEvent(QPaintEvent*) {
         painter.setPen(textColour);
         painter.drawText(area.adjusted(6, 2, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
                          tabText(i));
+        if (current && hasFocus()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(OrveloPalette::whiteSmoke(), 2));
+            painter.drawRoundedRect(QRectF(area).adjusted(4, 4, -4, -7), 6, 6);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
     }
 }
