@@ -4,6 +4,7 @@
 #include "buildhelpers.h"
 #include "frmorvelo.h"
 #include "svgpicture.h"
+#include "taborder.h"
 #include "tooliconbutton.h"
 
 #include <QAction>
@@ -35,8 +36,8 @@ QLabel* paragraph(QWidget* parent, const char* name) {
 QWidget* TfrmOrvelo::buildAboutScreen() {
     QWidget* screen = panel(TabControl1, "TabItem999", OrveloPalette::forestGreen());
     auto* column = tightLayout<QVBoxLayout>(screen);
-    headerBar(column, "Rectangle26", "SpeedButton11", "Label20",
-              findChild<QAction*>(QStringLiteral("actStart")));
+    ToolIconButton* back = headerBar(column, "Rectangle26", "SpeedButton11", "Label20",
+                                     findChild<QAction*>(QStringLiteral("actStart")));
 
     QWidget* upper = panel(screen, "Rectangle42", OrveloPalette::forestGreen());
     upper->setFixedHeight(247);
@@ -92,6 +93,7 @@ QWidget* TfrmOrvelo::buildAboutScreen() {
             &QAction::trigger);
     lowerColumn->addWidget(buttons);
     column->addWidget(lower, 1);
+    chainTabOrder({back, mail, call, web});
     return screen;
 }
 
@@ -104,4 +106,12 @@ void TfrmOrvelo::retranslateAboutScreen() {
         tr("Brantel is company that helps vinemakers in making wine. In the bigest range of "
            "product You can find most know enological company offer.  In our company You can "
            "find all You need for winemaking."));
+    // Names screen readers announce for the buttons that show only an icon or a picture.
+    const auto name = [this](const char* button, const QString& text) {
+        findChild<ToolIconButton*>(QString::fromLatin1(button))->setAccessibleName(text);
+    };
+    name("SpeedButton11", tr("Back"));
+    name("Button2", tr("Send e-mail"));
+    name("btnCall", tr("Call the shop"));
+    name("Button1", tr("Open the shop's web site"));
 }

@@ -45,4 +45,5 @@ void TfrmOrvelo::retranslateCalculatorScreen() {
     labelNamed("lblTitle2")->setText(tr("Orvelo - winemakers calculation tool"));
     TabControl3->setTabText(TabControl3->indexOf(TabItem31), tr("Dosage of SO2"));
     TabControl3->setTabText(TabControl3->indexOf(TabItem32), tr("Sugar and alcohol"));
+    btnBack->setAccessibleName(tr("Back"));
 }

@@ -1,35 +1,68 @@
 #include "scaleselector.h"
 
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
+#include "palette.h"
+#include "svgpicture.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr qreal SmallestPointSize = 6.0;
 constexpr qreal PointStep = 0.5;
+constexpr int SmallestPixelSize = 8;
+constexpr int ArrowSide = 16;
+constexpr int ArrowRightMargin = 10;
+// The text keeps clear of the arrow by the same width on both sides, so it stays centred.
+constexpr int SideRoom = ArrowSide + ArrowRightMargin + 4;
+constexpr qreal Radius = 8;
+
+QString hex(const QColor& colour) {
+    return colour.name(QColor::HexRgb);
+}
 
 } // namespace
 
-ScaleSelector::ScaleSelector(QWidget* parent) : QComboBox(parent) {}
+ScaleSelector::ScaleSelector(QWidget* parent) : QComboBox(parent) {
+    setCursor(Qt::PointingHandCursor);
+    // The styled delegate draws the list's items by the style sheet below and honours their
+    // alignment; the desktop style's menu-like items would do neither.
+    setItemDelegate(new QStyledItemDelegate(this));
+    view()->setStyleSheet(
+        QStringLiteral("QAbstractItemView { background: %1; color: %2; border: 1px solid %2;"
+                       " outline: 0; selection-background-color: %3; selection-color: black; }"
+                       "QAbstractItemView::item { min-height: 32px; }")
+            .arg(hex(OrveloPalette::seaGreen()), hex(OrveloPalette::whiteSmoke()),
+                 hex(OrveloPalette::yellowGreen())));
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { centreItems(first, last); });
+    centreItems(0, count() - 1);
+}
+
+void ScaleSelector::centreItems(int first, int last) {
+    for (int i = first; i <= last; ++i)
+        setItemData(i, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+}
 
 QRect ScaleSelector::textRect() const {
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    // The style draws the label one pixel in from each side of the edit field.
-    return style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
-        .adjusted(1, 0, -1, 0);
+    return rect().adjusted(SideRoom, 0, -SideRoom, 0);
 }
 
 QFont ScaleSelector::fittedFont() const {
     QFont fitted = font();
     const QString text = currentText();
     const int available = textRect().width();
-    qreal size = fitted.pointSizeF();
-    if (size <= 0) // a pixel-sized font: leave it to the style
+    const auto tooWide = [&] {
+        return QFontMetrics(fitted).horizontalAdvance(text) > available;
+    };
+    if (fitted.pixelSize() > 0) {
+        for (int size = fitted.pixelSize(); tooWide() && size > SmallestPixelSize;)
+            fitted.setPixelSize(--size);
         return fitted;
-    while (QFontMetrics(fitted).horizontalAdvance(text) > available &&
-           size - PointStep >= SmallestPointSize) {
+    }
+    for (qreal size = fitted.pointSizeF(); tooWide() && size - PointStep >= SmallestPointSize;) {
         size -= PointStep;
         fitted.setPointSizeF(size);
     }
@@ -37,10 +70,36 @@ QFont ScaleSelector::fittedFont() const {
 }
 
 void ScaleSelector::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.setFont(fittedFont());
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, Radius, Radius);
+    painter.fillPath(shape, OrveloPalette::seaGreen());
+    if (hasFocus()) {
+        painter.setPen(QPen(OrveloPalette::yellowGreen(), 2));
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), Radius - 1, Radius - 1);
+    } else {
+        QColor edge = OrveloPalette::whiteSmoke();
+        edge.setAlpha(110);
+        painter.setPen(QPen(edge, 1));
+        painter.drawPath(shape);
+    }
+
+    const QPixmap arrow =
+        RenderSvg(QStringLiteral(":/icons/arrow-down.svg"), QSize(ArrowSide, ArrowSide),
+                  devicePixelRatioF(), OrveloPalette::whiteSmoke());
+    if (!arrow.isNull()) {
+        const QSize shown = (QSizeF(arrow.size()) / arrow.devicePixelRatio()).toSize();
+        QRect target(QPoint(), shown);
+        target.moveCenter(QPoint(width() - ArrowRightMargin - ArrowSide / 2, height() / 2));
+        painter.drawPixmap(target, arrow);
+    }
+
+    const QFont fitted = fittedFont();
+    painter.setFont(fitted);
+    painter.setPen(OrveloPalette::whiteSmoke());
+    const QRect area = textRect();
+    painter.drawText(area, Qt::AlignCenter,
+                     QFontMetrics(fitted).elidedText(currentText(), Qt::ElideRight, area.width()));
 }

@@ -6,6 +6,7 @@
 #include "entry.h"
 #include "frmorvelo.h"
 #include "softbutton.h"
+#include "taborder.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
 
@@ -14,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 using namespace BuildHelpers;
 
@@ -117,14 +120,17 @@ QWidget* TfrmOrvelo::buildSo2Page() {
         &TfrmOrvelo::RoundRect2Click, &TfrmOrvelo::RoundRect3Click, &TfrmOrvelo::RoundRect4Click,
         &TfrmOrvelo::RoundRect6Click, &TfrmOrvelo::RoundRect7Click, &TfrmOrvelo::RoundRect5Click};
     const auto& agents = orvelo::SulphiteAgents();
+    std::vector<QWidget*> tabOrder{Edit1, SpeedButton9, SpeedButton7, SpeedButton8};
     for (int r = 0; r < orvelo::AgentCount; ++r) {
         const int gridRow = r + 1;
         auto* button = new SoftButton(gridArea);
         button->setObjectName(QStringLiteral("Rectangle%1").arg(19 + r));
         button->label()->setObjectName(QStringLiteral("Label%1").arg(8 + r));
         button->label()->setFont(OrveloPalette::fontOfSize(button->label()->font(), 11));
+        recolour(button->label(), Qt::black); // the default text colour, as the header labels
         connectSoftButton(button, agentClicks[r]);
         grid->addWidget(button, gridRow, 0);
+        tabOrder.push_back(button);
 
         m_dosageTexts[size_t(3 * r)] =
             resultCell(gridArea, grid, gridRow, 1, QStringLiteral("Rectangle%1").arg(2 + r),
@@ -162,6 +168,9 @@ QWidget* TfrmOrvelo::buildSo2Page() {
     connect(info, &ToolIconButton::clicked, this, [this] { guarded([this] { Button4Click(); }); });
     links->addWidget(info);
     column->addWidget(linkRow);
+
+    tabOrder.push_back(info);
+    chainTabOrder(tabOrder);
     return page;
 }
 
@@ -184,4 +193,9 @@ void TfrmOrvelo::retranslateSo2Page() {
     for (const char* name : {"Label31", "Label32", "Label33"})
         labelNamed(name)->setText(tr("ammonium"));
     labelNamed("Label26")->setText(tr("LinkStrona"));
+    // Names screen readers announce for the buttons that show only an icon.
+    SpeedButton8->setAccessibleName(tr("Step up"));
+    SpeedButton7->setAccessibleName(tr("Step down"));
+    SpeedButton9->setAccessibleName(tr("Clear"));
+    findChild<ToolIconButton*>(QStringLiteral("Button4"))->setAccessibleName(tr("Information"));
 }

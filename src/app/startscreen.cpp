@@ -5,6 +5,7 @@
 #include "logoanimation.h"
 #include "softbutton.h"
 #include "svgpicture.h"
+#include "taborder.h"
 #include "tooliconbutton.h"
 
 #ifdef ORVELO_HAVE_TURNING_LOGO
@@ -96,6 +97,7 @@ QWidget* TfrmOrvelo::buildStartScreen() {
     connectSoftButton(start, &TfrmOrvelo::Rectangle15Click);
     bottomRow->addWidget(start);
     column->addWidget(bottomBar);
+    chainTabOrder({drawer, start});
     return screen;
 }
 
@@ -105,4 +107,5 @@ void TfrmOrvelo::retranslateStartScreen() {
     labelNamed("Label18")->setText(tr("Brantel"));
     labelNamed("lblTitle1")->setText(tr("Click to"));
     labelNamed("Text21")->setText(tr("Start"));
+    findChild<ToolIconButton*>(QStringLiteral("SpeedButton12"))->setAccessibleName(tr("About"));
 }

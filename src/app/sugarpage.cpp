@@ -7,6 +7,7 @@
 #include "scales.h"
 #include "scaleselector.h"
 #include "softbutton.h"
+#include "taborder.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
 
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <vector>
 
 using namespace BuildHelpers;
 
@@ -50,6 +53,7 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     ComboBox1 = new ScaleSelector(backdrop);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFixedHeight(32);
+    ComboBox1->setFont(OrveloPalette::fontOfSize(ComboBox1->font(), 14));
     for (int i = 0; i < orvelo::ScaleCount; ++i)
         ComboBox1->addItem(QString());
     ComboBox1->setCurrentIndex(orvelo::Brix);
@@ -109,13 +113,17 @@ QWidget* TfrmOrvelo::buildSugarPage() {
         &TfrmOrvelo::Rectangle39Click, &TfrmOrvelo::Rectangle40Click};
     static const char* const resultNames[] = {"txtBrix", "txtCNM", "txtKMW",
                                               "txtOE",   "txtBLG", "txtAlc"};
+    std::vector<QWidget*> tabOrder{ComboBox1, edtSugar, SpeedButton15, down, up};
     for (int r = 0; r < orvelo::SugarResultCount; ++r) {
         auto* button = new SoftButton(gridArea);
         button->setObjectName(QStringLiteral("Rectangle%1").arg(35 + r));
         button->label()->setObjectName(QStringLiteral("Rectangle%1Text").arg(35 + r));
         button->label()->setFont(OrveloPalette::fontOfSize(button->label()->font(), 11));
+        recolour(button->label(), Qt::black); // the default text colour, as the header labels
+        button->setLabelMargins(QMargins(5, 5, 5, 5));
         connectSoftButton(button, scaleClicks[r]);
         grid->addWidget(button, r + 1, 0);
+        tabOrder.push_back(button);
         m_sugarTexts[size_t(r)] =
             resultCell(gridArea, grid, r + 1, QStringLiteral("Rectangle%1").arg(28 + r),
                        QString::fromLatin1(resultNames[r]));
@@ -131,15 +139,22 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     QLabel* note =
         label(bottom, "Label1", 11, OrveloPalette::red(), Qt::AlignHCenter | Qt::AlignTop);
     note->setFixedHeight(16);
-    bottomGrid->addWidget(note, 0, 0);
     bottomGrid->setRowStretch(1, 1);
-    bottomGrid->addWidget(
-        label(bottom, "Label3", 14, OrveloPalette::whiteSmoke(), Qt::AlignRight | Qt::AlignVCenter),
-        1, 0);
+    QLabel* link =
+        label(bottom, "Label3", 14, OrveloPalette::whiteSmoke(), Qt::AlignRight | Qt::AlignVCenter);
+    link->setContentsMargins(0, 0, 5, 0);
+    bottomGrid->addWidget(link, 1, 0);
     ToolIconButton* info = toolButton(bottom, "Button3", "infotoolbutton", QSize(48, 48));
     connect(info, &ToolIconButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
     bottomGrid->addWidget(info, 0, 1, 2, 1);
+    // The note spans the whole row, over the info button's column too, and is centred in it.
+    bottomGrid->addWidget(note, 0, 0, 1, 2);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->raise();
     column->addWidget(bottom);
+
+    tabOrder.push_back(info);
+    chainTabOrder(tabOrder);
 
     tmrUp = new QTimer(page);
     tmrUp->setObjectName(QStringLiteral("tmrUp"));
@@ -168,4 +183,9 @@ void TfrmOrvelo::retranslateSugarPage() {
     labelNamed("Rectangle40Text")->setText(tr("Potential Alcohol"));
     labelNamed("Label1")->setText(tr("* - values are calculated for grapes must at 20°C"));
     labelNamed("Label3")->setText(tr("LinkStrona"));
+    // Names screen readers announce for the buttons that show only an icon.
+    findChild<ToolIconButton*>(QStringLiteral("SpeedButton14"))->setAccessibleName(tr("Step up"));
+    findChild<ToolIconButton*>(QStringLiteral("SpeedButton13"))->setAccessibleName(tr("Step down"));
+    SpeedButton15->setAccessibleName(tr("Clear"));
+    findChild<ToolIconButton*>(QStringLiteral("Button3"))->setAccessibleName(tr("Information"));
 }

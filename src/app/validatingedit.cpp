@@ -147,7 +147,7 @@ void TEdit::paintEvent(QPaintEvent* event) {
         painter.setFont(promptFont());
         painter.drawText(promptArea(), int(alignment()) | Qt::TextWordWrap, placeholderText());
     }
-    if (hasFocus() && m_caretShown && !hasSelectedText()) {
+    if (hasFocus() && m_caretShown) {
         const QRect around = cursorRect();
         const int height = QFontMetrics(font()).height();
         QRect caret(0, 0, CaretWidth, qMin(height, around.height()));
