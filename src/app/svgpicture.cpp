@@ -1,18 +1,59 @@
 #include "svgpicture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
+
+namespace {
+
+// Each file is parsed once; every picture and icon showing it draws from the same document.
+// The renderers belong to the application, so a test's next application starts afresh.
+QSvgRenderer* ParsedSvg(const QString& path) {
+    static QHash<QString, QPointer<QSvgRenderer>> parsed;
+    QPointer<QSvgRenderer>& renderer = parsed[path];
+    if (!renderer) {
+        if (!QFile::exists(path))
+            return nullptr;
+        auto* fresh = new QSvgRenderer(path, QCoreApplication::instance());
+        if (!fresh->isValid()) {
+            delete fresh;
+            return nullptr;
+        }
+        renderer = fresh;
+    }
+    return renderer;
+}
+
+QString CacheKey(const QString& path, const QSize& size, qreal devicePixelRatio,
+                 const std::optional<QColor>& tint) {
+    return QStringLiteral("orvelo-svg:%1:%2x%3@%4:%5")
+        .arg(path)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(devicePixelRatio)
+        .arg(tint ? tint->name(QColor::HexArgb) : QString());
+}
+
+} // namespace
 
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio,
                   const std::optional<QColor>& tint) {
-    if (path.isEmpty() || !QFile::exists(path) || size.isEmpty())
+    if (path.isEmpty() || size.isEmpty())
         return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    // Repaints and buttons sharing an icon reuse the pixels drawn once for that size and tint.
+    const QString key = CacheKey(path, size, devicePixelRatio, tint);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    QSvgRenderer* renderer = ParsedSvg(path);
+    if (!renderer)
         return {};
-    QSizeF fitted = renderer.defaultSize();
+    QSizeF fitted = renderer->defaultSize();
     if (fitted.isEmpty())
         fitted = size;
     fitted.scale(size, Qt::KeepAspectRatio);
@@ -21,14 +62,16 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter);
+    renderer->render(&painter);
     if (tint) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), *tint);
     }
     painter.end();
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent) {
