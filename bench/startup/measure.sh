@@ -71,6 +71,13 @@ if [ -n "$inner" ]; then
     exit
 fi
 
+# Qt warns on every run without one; a private folder keeps the output to the figures.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 need hyperfine hyperfine
 need xvfb-run xvfb
 [ -x /usr/bin/time ] || need /usr/bin/time time

@@ -82,4 +82,16 @@ inline ToolIconButton* headerBar(QVBoxLayout* column, const char* name, const ch
     return button;
 }
 
+// Adds a page to a stack of pages. A stack shows its first page at once, and showing lays a page
+// out even inside a window not yet shown; a page added this way is laid out when it is really
+// shown, so the first frame does not wait for screens it does not show.
+template <class AddPage> void addPageLaidOutLater(QWidget* page, AddPage add) {
+    QLayout* layout = page->layout();
+    if (layout)
+        layout->setEnabled(false);
+    add();
+    if (layout)
+        layout->setEnabled(true);
+}
+
 } // namespace BuildHelpers

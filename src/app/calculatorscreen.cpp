@@ -35,7 +35,7 @@ QWidget* TfrmOrvelo::buildCalculatorScreen() {
     TabControl3->setObjectName(QStringLiteral("TabControl3"));
     TabItem31 = buildSo2Page();
     TabItem32 = buildSugarPage();
-    TabControl3->addTab(TabItem31, QString());
+    addPageLaidOutLater(TabItem31, [this] { TabControl3->addTab(TabItem31, QString()); });
     TabControl3->addTab(TabItem32, QString());
     column->addWidget(TabControl3, 1);
     return screen;

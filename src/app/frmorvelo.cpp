@@ -1,6 +1,7 @@
 #include "frmorvelo.h"
 
 #include "beveleffect.h"
+#include "buildhelpers.h"
 #include "dictionary.h"
 #include "dosage.h"
 #include "keyedtexts.h"
@@ -98,7 +99,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabItem1 = buildCalculatorScreen();
     TabItem999 = buildAboutScreen();
-    TabControl1->addWidget(TabItem1);
+    BuildHelpers::addPageLaidOutLater(TabItem1, [this] { TabControl1->addWidget(TabItem1); });
     TabControl1->addWidget(TabItem999);
     ScaledLayout1->addWidget(layMain, 0, 0);
     ScaledLayout1->addWidget(TabControl1, 0, 0);
@@ -118,6 +119,9 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
 
     retranslateUi();
     FormCreate();
+    // Every text is set by now; the language change that installing the dictionary queued for
+    // this window would only set them all again, and make every widget redo its text.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),

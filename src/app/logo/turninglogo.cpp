@@ -162,6 +162,12 @@ void TurningLogo::paintEvent(QPaintEvent*) {
     if (std::abs(std::cos(qDegreesToRadians(m_angle))) < edgeOnCosine)
         return;
     QPainter painter(this);
+    // Face on, the picture lands pixel for pixel: a plain copy, without the sampling path that
+    // starts helper threads, draws the first frame and every resting pose.
+    if (std::fmod(m_angle, 360.0) == 0) {
+        painter.drawPixmap(pictureRect().topLeft(), m_picture);
+        return;
+    }
     // Bilinear sampling keeps the turned picture smooth. Edge antialiasing would cost a third
     // more per frame and buy nothing: the pictures have a transparent border.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
