@@ -1,7 +1,6 @@
 #include "scaleselector.h"
 
 #include "palette.h"
-#include "svgpicture.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -86,15 +85,16 @@ void ScaleSelector::paintEvent(QPaintEvent*) {
         painter.drawPath(shape);
     }
 
-    const QPixmap arrow =
-        RenderSvg(QStringLiteral(":/icons/arrow-down.svg"), QSize(ArrowSide, ArrowSide),
-                  devicePixelRatioF(), OrveloPalette::whiteSmoke());
-    if (!arrow.isNull()) {
-        const QSize shown = (QSizeF(arrow.size()) / arrow.devicePixelRatio()).toSize();
-        QRect target(QPoint(), shown);
-        target.moveCenter(QPoint(width() - ArrowRightMargin - ArrowSide / 2, height() / 2));
-        painter.drawPixmap(target, arrow);
-    }
+    // A chevron, not the stepper's arrow: this opens a list, it does not count down.
+    const QPointF tip(width() - ArrowRightMargin - ArrowSide / 2.0, height() / 2.0 + 3);
+    QPainterPath chevron;
+    chevron.moveTo(tip + QPointF(-ArrowSide / 2.0 + 2, -6));
+    chevron.lineTo(tip);
+    chevron.lineTo(tip + QPointF(ArrowSide / 2.0 - 2, -6));
+    painter.setPen(
+        QPen(OrveloPalette::whiteSmoke(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(chevron);
 
     const QFont fitted = fittedFont();
     painter.setFont(fitted);
