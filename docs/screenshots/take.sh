@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Takes the window's screenshots in docs/screenshots/: every screen and a pressed soft button, in
+# English and Polish, in a real X server (Xvfb). Needs xvfb-run, xdotool and ImageMagick.
+# Usage: docs/screenshots/take.sh [BUILD_DIR]   (default build/default)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+program=${1:-$root/build/default}/src/app/orvelo
+[ -x "$program" ] || { echo "error: $program is missing; build it first" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# shot LANGUAGE SCREEN OUT [xdotool arguments run before the picture]
+shot() {
+    local language=$1 screen=$2 out=$3
+    shift 3
+    LANG=$language LANGUAGE=${language%%_*} xvfb-run -a -s "-screen 0 800x700x24" \
+        bash -c '
+            program=$1 screen=$2 out=$3; shift 3
+            "$program" --screen "$screen" 2>/dev/null & pid=$!
+            window=$(xdotool search --sync --onlyvisible --name "^Orvelo" | head -1)
+            xdotool windowmove "$window" 0 0
+            sleep 1.5
+            if [ $# -gt 0 ]; then xdotool "$@"; sleep 0.5; fi
+            import -window "$window" "$out"
+            kill $pid' _ "$program" "$screen" "$out" "$@"
+}
+
+# The start logo turns: take a burst and keep the frame that shows the most of it, face on.
+start_shot() {
+    local language=$1 out=$2
+    LANG=$language LANGUAGE=${language%%_*} xvfb-run -a -s "-screen 0 800x700x24" \
+        bash -c '
+            program=$1 work=$2
+            "$program" --screen start 2>/dev/null & pid=$!
+            window=$(xdotool search --sync --onlyvisible --name "^Orvelo" | head -1)
+            xdotool windowmove "$window" 0 0
+            sleep 1
+            for i in $(seq -w 1 40); do import -window "$window" "$work/burst$i.png"; sleep 0.1; done
+            kill $pid' _ "$program" "$work"
+    local best
+    best=$(for frame in "$work"/burst*.png; do
+        # The share of the logo's area still showing the forest-green backdrop: least is best.
+        echo "$(convert "$frame" -crop 315x340+30+100 -fill black -fuzz 3% +opaque '#228B22' \
+            -format '%[fx:mean]' info:) $frame"
+    done | sort -n | head -1 | cut -d' ' -f2)
+    cp "$best" "$out"
+    rm -f "$work"/burst*.png
+}
+
+for language in en_US.UTF-8 pl_PL.UTF-8; do
+    prefix=${language%%_*}
+    start_shot "$language" "$here/$prefix-start.png"
+    for screen in so2 sugar about; do
+        shot "$language" "$screen" "$here/$prefix-$screen.png"
+    done
+    # The pointer held down on the third agent button: its bevel turned, the button pressed in.
+    shot "$language" so2 "$here/$prefix-pressed.png" mousemove 73 355 mousedown 1
+done
+echo "screenshots written to $here"
