@@ -1,0 +1,9 @@
+# Runs PROGRAM --version and expects exactly one line, EXPECTED.
+execute_process(COMMAND ${PROGRAM} --version
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} --version ended with '${status}': ${err}")
+endif()
+if(NOT out STREQUAL "${EXPECTED}\n")
+    message(FATAL_ERROR "${PROGRAM} --version printed '${out}', expected '${EXPECTED}'")
+endif()
