@@ -247,6 +247,7 @@ private:
     std::unique_ptr<FormFixture> f;
     char m_separator;
     int m_dragSwipe = 0;                // the last drag's expected swipe: 1 left, -1 right, 0 none
+    bool m_releaseClicks = false;       // the last release ended the press with a click
     int m_held = -1;                    // index into Arrows while the mouse holds one
     int m_ticks = 0;                    // ticks delivered since that press
     bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
@@ -436,6 +437,9 @@ void Session::apply(const Event& e) {
             return;
         ToolIconButton* button = f->button(Arrows[m_held].button);
         const QPoint at = e.a ? button->rect().center() : QPoint(-30, -30);
+        // A button that lost the keyboard focus during the press has let go of it, as every
+        // Qt button does: the release then clicks nothing.
+        m_releaseClicks = e.a && button->isDown();
         m_held = -1;
         QTest::mouseRelease(button, Qt::LeftButton, {}, at);
         return;
@@ -699,7 +703,7 @@ QString Session::checkSteps(const Event& e, const Before& before, int newErrors)
     } else if (e.op == Op::ReleaseArrow && before.held >= 0) {
         target = Arrows[before.held].entry;
         delta = before.held % 2 ? 1 : -1;
-        steps = e.a && before.ticks == 0 ? 1 : 0; // a held press ends without a step
+        steps = m_releaseClicks && before.ticks == 0 ? 1 : 0; // a held press ends without one
     } else if (e.op == Op::Tick && before.held >= 0) {
         target = before.page;
         delta = (before.held % 2 ? 1 : -1) * (target == 0 ? 10 : 5);
@@ -791,7 +795,8 @@ std::optional<Failure> Session::step(const Event& e, size_t index) {
     const int newErrors = int(f->errors.size()) - errorsBefore;
     updatePending(e, focusBefore, newErrors, before, scaleBefore);
     // The click that ends a press steps only when no tick happened during it.
-    if (e.op == Op::ReleaseArrow && e.a && heldBefore >= 0 && ticksBefore == 0 && newErrors == 0)
+    if (e.op == Op::ReleaseArrow && m_releaseClicks && heldBefore >= 0 && ticksBefore == 0 &&
+        newErrors == 0)
         m_pending[Arrows[heldBefore].entry] = false;
     if (e.op == Op::Tick && m_ticks > ticksBefore && newErrors == 0)
         m_pending[tabBefore] = false; // each tick steps the entry of the page shown then
