@@ -310,6 +310,9 @@ void TfrmOrvelo::showStart() {
     TabControl1->hide();
     FloatAnimation1->start();
     layMain->show();
+    // The focus stayed on the hidden screen; a keyboard user goes on from the start screen.
+    if (const QWidget* focused = focusWidget(); focused && !focused->isVisible())
+        focusNextChild();
 }
 
 void TfrmOrvelo::showPage(QWidget* page) {

@@ -653,31 +653,45 @@ void TestLook::keysActivateTheFocusedButton_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("Start by Space") << "Rectangle15" << int(Qt::Key_Space) << "TabItem1";
-    QTest::newRow("Start by Return") << "Rectangle15" << int(Qt::Key_Return) << "TabItem1";
-    QTest::newRow("Start by Enter") << "Rectangle15" << int(Qt::Key_Enter) << "TabItem1";
-    QTest::newRow("drawer by Space") << "SpeedButton12" << int(Qt::Key_Space) << "TabItem999";
-    QTest::newRow("drawer by Return") << "SpeedButton12" << int(Qt::Key_Return) << "TabItem999";
+    QTest::addColumn<QString>("back"); // the new screen's first control, which takes the focus
+    QTest::newRow("Start by Space") << "Rectangle15" << int(Qt::Key_Space) << "TabItem1"
+                                    << "btnBack";
+    QTest::newRow("Start by Return") << "Rectangle15" << int(Qt::Key_Return) << "TabItem1"
+                                     << "btnBack";
+    QTest::newRow("Start by Enter") << "Rectangle15" << int(Qt::Key_Enter) << "TabItem1"
+                                    << "btnBack";
+    QTest::newRow("drawer by Space") << "SpeedButton12" << int(Qt::Key_Space) << "TabItem999"
+                                     << "SpeedButton11";
+    QTest::newRow("drawer by Return") << "SpeedButton12" << int(Qt::Key_Return) << "TabItem999"
+                                      << "SpeedButton11";
 }
 
 void TestLook::keysActivateTheFocusedButton() {
     QFETCH(QString, button);
     QFETCH(int, key);
     QFETCH(QString, opens);
+    QFETCH(QString, back);
     FormFixture f;
     QWidget* target = named(f, button);
     target->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
     auto* soft = qobject_cast<SoftButton*>(target);
     QTest::keyPress(target, Qt::Key(key));
-    if (soft) // down while the key is: it looks pressed and has not clicked yet
+    if (soft) { // down while the key is: it looks pressed and has not clicked yet
         QCOMPARE(soft->bevel()->direction(), -45);
-    QVERIFY(!f.find<QWidget>("layMain")->isHidden() || !soft);
+        QVERIFY(!f.find<QWidget>("layMain")->isHidden());
+    }
     QTest::keyRelease(target, Qt::Key(key));
     if (soft)
         QCOMPARE(soft->bevel()->direction(), 45);
     QVERIFY(f.find<QWidget>("layMain")->isHidden());
     QCOMPARE(f.find<QStackedWidget>("TabControl1")->currentWidget()->objectName(), opens);
+
+    // The keyboard goes on from the screen it opened, and back again.
+    QCOMPARE(focusName(QApplication::focusWidget()), back);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!f.find<QWidget>("layMain")->isHidden());
+    QCOMPARE(focusName(QApplication::focusWidget()), QStringLiteral("SpeedButton12"));
 }
 
 void TestLook::keyDoesNotStepWhileAnArrowIsHeld() {
