@@ -41,6 +41,10 @@ QString CacheKey(const QString& path, const QSize& size, qreal devicePixelRatio,
 
 } // namespace
 
+bool CanRenderSvg(const QString& path) {
+    return !path.isEmpty() && ParsedSvg(path);
+}
+
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio,
                   const std::optional<QColor>& tint) {
     if (path.isEmpty() || size.isEmpty())

@@ -12,6 +12,9 @@
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio,
                   const std::optional<QColor>& tint = std::nullopt);
 
+// Whether RenderSvg can draw the file: it exists and holds a valid SVG.
+bool CanRenderSvg(const QString& path);
+
 // A picture that fits its SVG inside its area (aspect ratio kept, centred). A missing file
 // leaves the area empty.
 class SvgPicture : public QWidget {

@@ -63,7 +63,19 @@ void ToolIconButton::setIconTint(const QColor& tint) {
     refreshIcon();
 }
 
+bool ToolIconButton::showsFallbackGlyph() const {
+    // Until first shown the icon is not drawn yet; whether it can be follows from its file.
+    return m_iconStale ? !CanRenderSvg(m_source) : m_fallback;
+}
+
 void ToolIconButton::refreshIcon() {
+    // The window builds every screen at start but shows one: a hidden button styles and draws
+    // its icon when first shown, at the size it is shown.
+    if (!isVisible()) {
+        m_iconStale = true;
+        return;
+    }
+    m_iconStale = false;
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
                                  "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"
                                  "QToolButton:focus { border: 2px solid %1; border-radius: 8px; }")
@@ -128,6 +140,12 @@ void ToolIconButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void ToolIconButton::showEvent(QShowEvent* event) {
+    if (m_iconStale)
+        refreshIcon();
+    QToolButton::showEvent(event);
 }
 
 void ToolIconButton::resizeEvent(QResizeEvent* event) {

@@ -23,7 +23,7 @@ public:
     void setIconSource(const QString& path);
 
     static QString iconPathFor(const QString& styleName);
-    bool showsFallbackGlyph() const { return m_fallback; }
+    bool showsFallbackGlyph() const;
 
 signals:
     void mouseDown();
@@ -33,6 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -42,4 +43,5 @@ private:
     QString m_source;
     QColor m_tint = Qt::white;
     bool m_fallback = false;
+    bool m_iconStale = false;
 };
