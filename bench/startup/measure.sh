@@ -6,7 +6,8 @@
 #
 # BUILD_DIR defaults to build/default, RUNS (timed runs per program and platform) to 60.
 # Prints the median wall time and the median peak resident memory of each program, and the
-# ratios of Orvelo to the bare window.
+# ratios of Orvelo to the bare window. On a machine shared with other work, run it as root under
+# `chrt -f 50` so that the other processes do not stretch the programs' wall time.
 set -euo pipefail
 
 inner=
@@ -17,6 +18,12 @@ fi
 build=${1:-build/default}
 runs=${2:-60}
 memory_runs=15
+for program in orvelo_startup_bench orvelo_startup_baseline; do
+    if [ ! -x "$build/bench/startup/$program" ]; then
+        echo "measure.sh: no $build/bench/startup/$program; build the project in $build first" >&2
+        exit 1
+    fi
+done
 bench=$(realpath "$build/bench/startup/orvelo_startup_bench")
 baseline=$(realpath "$build/bench/startup/orvelo_startup_baseline")
 
@@ -34,7 +41,7 @@ need() { # command, Debian package
 measure_here() {
     local platform=$1 tmp
     tmp=$(mktemp -d)
-    hyperfine --style none --warmup 5 --runs "$runs" --export-csv "$tmp/times.csv" \
+    hyperfine --shell=none --style none --warmup 5 --runs "$runs" --export-csv "$tmp/times.csv" \
         -n baseline "$baseline" -n orvelo "$bench" >/dev/null
     for name in baseline orvelo; do
         local program=$baseline
