@@ -194,7 +194,6 @@ QString describe(const std::vector<Event>& events) {
 struct Failure {
     QString rule; // shrinking keeps to failures of the same rule
     QString detail;
-    size_t index = 0; // of the event after which it was seen
 };
 
 // One window and the user's side of it: what is held, what was typed and not yet confirmed.
@@ -208,7 +207,7 @@ public:
 
     Event generate(Rng& rng) const;
     // Runs one event and checks the rules; the failure, if any.
-    std::optional<Failure> step(const Event& e, size_t index);
+    std::optional<Failure> step(const Event& e);
 
 private:
     // What the window looked like before the event, for the rules about what it may change.
@@ -777,7 +776,7 @@ QString Session::checkNavigation(const Event& e, const Before& before) const {
     return {};
 }
 
-std::optional<Failure> Session::step(const Event& e, size_t index) {
+std::optional<Failure> Session::step(const Event& e) {
     QWidget* focusBefore = focused();
     const QString before[2] = {entry(0)->text(), entry(1)->text()};
     const int tabBefore = page();
@@ -814,13 +813,13 @@ std::optional<Failure> Session::step(const Event& e, size_t index) {
     if (broken.isEmpty())
         return std::nullopt;
     const int bar = int(broken.indexOf(QLatin1Char('|')));
-    return Failure{broken.left(bar), broken.mid(bar + 1), index};
+    return Failure{broken.left(bar), broken.mid(bar + 1)};
 }
 
 std::optional<Failure> replay(const QLocale& locale, const std::vector<Event>& events) {
     Session session(locale);
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (auto failure = session.step(events[i], i))
+    for (const Event& e : events) {
+        if (auto failure = session.step(e))
             return failure;
     }
     return std::nullopt;
@@ -887,14 +886,11 @@ private slots:
     void cleanupTestCase();
     void randomEvents_data();
     void randomEvents();
-
-private:
-    int m_opened = 0;
 };
 
 void TestRandomInput::initTestCase() {
     // Agent and scale names are links: a drag that ends on one must not start a browser.
-    orvelo::shell::SetOpener([this](const QString&) { ++m_opened; });
+    orvelo::shell::SetOpener([](const QString&) {});
 }
 
 void TestRandomInput::cleanupTestCase() {
@@ -930,7 +926,7 @@ void TestRandomInput::randomEvents() {
             std::printf("%d. %s\n", i + 1, qPrintable(describe(events.back())));
             std::fflush(stdout);
         }
-        const auto failure = session.step(events.back(), size_t(i));
+        const auto failure = session.step(events.back());
         if (trace) {
             const QWidget* focus = QApplication::focusWidget();
             std::printf("   focus: %s %s\n", focus ? focus->metaObject()->className() : "none",
