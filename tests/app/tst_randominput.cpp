@@ -219,12 +219,17 @@ private:
         int ticks;
         bool keyboard;
         bool arrowVisible;
+        bool pending[2];
+        int scale;
+        orvelo::TSugarCalc calc;
     };
 
     void apply(const Event& e);
     QString checkRules(const Event& e, int newErrors, bool failedSingleStep) const;
     QString checkSteps(const Event& e, const Before& before, int newErrors) const;
     QString checkNavigation(const Event& e, const Before& before) const;
+    QString checkResets(const Event& e, const Before& before, int newErrors) const;
+    QString sugarEntryFor(orvelo::Extended x) const;
     QString stepped(int entryIndex, const QString& text, int delta) const;
     int screen() const { return onStart() ? 0 : onAbout() ? 2 : 1; }
     void updatePending(const Event& e, QWidget* focusBefore, int newErrors,
@@ -676,9 +681,14 @@ QString Session::stepped(int entryIndex, const QString& text, int delta) const {
         x = std::clamp(x, orvelo::DosageLowest, orvelo::DosageHighest);
         return QString::fromStdString(orvelo::FormatGeneral(x, m_separator));
     }
+    return sugarEntryFor(x);
+}
+
+// The text the sugar entry settles on when the program assigns x formatted for the selected
+// scale: what the entry keeps of it (a minus sign is not among its characters), clamped.
+QString Session::sugarEntryFor(orvelo::Extended x) const {
     const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(f->scales()->currentIndex()));
     const auto format = [&](orvelo::Extended v) {
-        // What the entry keeps of it: a minus sign is not among its characters.
         return QString::fromStdString(orvelo::KeepAllowed(
             orvelo::FormatNumber(v, scale.entryFormat, m_separator), orvelo::SugarEntryChars));
     };
@@ -728,6 +738,34 @@ QString Session::checkSteps(const Event& e, const Before& before, int newErrors)
                 .arg(describe(e), QLatin1String(EntryNames[i]), entry(i)->text(), want,
                      before.text[i]);
     }
+    return {};
+}
+
+// A new scale shows the converter's must on it; a reset shows 30 mg/l, or 20 °Bx on the
+// selected scale.
+QString Session::checkResets(const Event& e, const Before& before, int newErrors) const {
+    QString want;
+    int target = 1;
+    if (e.op == Op::SelectScale && before.screen == 1 && before.page == 1 && before.scale != e.a &&
+        !before.pending[1]) {
+        want = sugarEntryFor((before.calc.*orvelo::EntryScales().at(size_t(e.a)).value)());
+    } else if (e.op == Op::Clear && before.screen == 1 && before.page == e.a && newErrors == 0) {
+        target = e.a;
+        if (e.a == 0) {
+            want = QString::fromLatin1(orvelo::DosageDefaultText);
+        } else {
+            orvelo::TSugarCalc twenty;
+            twenty.CalcFromBrix(20);
+            const auto value = orvelo::EntryScales().at(size_t(before.scale)).value;
+            want = sugarEntryFor((twenty.*value)());
+        }
+    } else {
+        return {};
+    }
+    if (entry(target)->text() != want)
+        return QStringLiteral("resets|%1: %2 shows \"%3\", expected \"%4\" (from \"%5\")")
+            .arg(describe(e), QLatin1String(EntryNames[target]), entry(target)->text(), want,
+                 before.text[target]);
     return {};
 }
 
@@ -786,8 +824,16 @@ std::optional<Failure> Session::step(const Event& e) {
     const int errorsBefore = int(f->errors.size());
     const bool arrowVisible = (e.op == Op::ClickArrow || e.op == Op::PressArrow) &&
                               f->button(Arrows[e.a].button)->isVisible();
-    const Before was{{before[0], before[1]}, screen(),    tabBefore, heldBefore, ticksBefore,
-                     f->keyboardVisible,     arrowVisible};
+    const Before was{{before[0], before[1]},
+                     screen(),
+                     tabBefore,
+                     heldBefore,
+                     ticksBefore,
+                     f->keyboardVisible,
+                     arrowVisible,
+                     {m_pending[0], m_pending[1]},
+                     scaleBefore,
+                     f->form->sugarCalc()};
 
     apply(e);
 
@@ -806,6 +852,8 @@ std::optional<Failure> Session::step(const Event& e) {
     QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
     if (broken.isEmpty())
         broken = checkSteps(e, was, newErrors);
+    if (broken.isEmpty())
+        broken = checkResets(e, was, newErrors);
     if (broken.isEmpty())
         broken = checkNavigation(e, was);
     m_grid = gridTexts();
