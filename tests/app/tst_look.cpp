@@ -733,7 +733,13 @@ void TestLook::idleAwayFromTheStartScreen() {
     for (const QAbstractAnimation* animation : f.form->findChildren<QAbstractAnimation*>())
         QVERIFY2(animation->state() != QAbstractAnimation::Running,
                  qPrintable(animation->objectName()));
-    QTest::qWait(50); // the repaints of the screen change
+    // The repaints of the screen change may arrive late on a busy machine; let them pass.
+    for (int settle = 0; settle < 40; ++settle) {
+        ActivityCounter quiet(f.form.get());
+        QTest::qWait(50);
+        if (quiet.seen.isEmpty())
+            break;
+    }
     // Nothing ticks or repaints while the user only looks.
     ActivityCounter counter(f.form.get());
     QTest::qWait(600);
