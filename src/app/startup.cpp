@@ -14,6 +14,8 @@ void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("orvelo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvelo"));
     QApplication::setApplicationVersion(QStringLiteral(ORVELO_VERSION));
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brantel.orvelo"));
 }
 
 std::unique_ptr<TfrmOrvelo> ShowMainWindow(const QString& screen) {
