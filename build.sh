@@ -18,7 +18,7 @@ packages=(
 )
 # Tests add the clang fuzzing runtime, the AppStream validator for the package check,
 # the dpkg tools that build and unpack the .deb, and the locale data for a decimal-comma C locale.
-test_packages=(clang libclang-rt-14-dev appstream dpkg-dev file locales)
+test_packages=(clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file locales)
 
 install_missing() {
     local missing=()
