@@ -2,11 +2,25 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// --help and --version only print, so they must answer where no display is (a terminal over
+// ssh, the build making the manual page). Anything else, Qt's own options such as -platform
+// included, goes to the window application, which reads and reports it.
+bool OnlyPrints(QCommandLineParser& parser, int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return parser.parse(arguments) &&
+           (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    orvelo::SetUpApplication();
-
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Orvelo, the winemakers' calculator: sulphite dosage and must weight."));
@@ -18,6 +32,16 @@ int main(int argc, char* argv[]) {
                        "about."),
         QStringLiteral("name"), QStringLiteral("start"));
     parser.addOption(screen);
+
+    if (OnlyPrints(parser, argc, argv)) {
+        QCoreApplication app(argc, argv);
+        orvelo::SetUpApplication();
+        parser.process(app); // prints and ends the program
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    orvelo::SetUpApplication();
     parser.process(app);
 
     const auto frmOrvelo = orvelo::ShowMainWindow(parser.value(screen));
