@@ -45,11 +45,11 @@ void Write(const std::string& text, std::FILE* stream) {
 } // namespace
 
 std::string Usage() {
-    return R"(Usage:
-  orvelocalc so2 TARGET [--volume LITRES] [OPTIONS]
-  orvelocalc so2 --ph PH [--molecular M] [--current FREE] [--volume LITRES] [OPTIONS]
-  orvelocalc must SCALE VALUE [OPTIONS]
-  orvelocalc --help | --version
+    // The GNU layout of the usage lines, which help2man turns into the manual page's synopsis.
+    return R"(Usage: orvelocalc so2 TARGET [--volume LITRES] [OPTIONS]
+  or:  orvelocalc so2 --ph PH [--molecular M] [--current FREE] [--volume LITRES] [OPTIONS]
+  or:  orvelocalc must SCALE VALUE [OPTIONS]
+  or:  orvelocalc --help | --version
 
 so2 prints the sulphite dosage table for adding TARGET mg/l of free SO2, kept within 1 to 400
 as in the program's window. With --ph it works out TARGET: the free SO2 that gives M mg/l of
