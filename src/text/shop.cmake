@@ -9,6 +9,9 @@
 #   ORVELO_SHOP_PHONE  the number the call button dials: "(+CC)" then nine digits, no blanks
 #   ORVELO_PAGE_*      paths of the pages behind agents, scales and info buttons, each
 #                      appended to ORVELO_SHOP_SITE
+#   ORVELO_SCREENSHOTS_URL  where the pictures of docs/screenshots are published, for the
+#                      software centre's screenshots (AppStream data); left empty, it is
+#                      ORVELO_SHOP_SITE/orvelo/screenshots
 #
 # The values reach the program twice: the dictionary files (src/text/orvelo_*.ts) hold
 # @ORVELO_...@ placeholders and are copied into the build tree with the values filled in,
@@ -18,6 +21,9 @@ set(ORVELO_SHOP_SITE "https://brantel.example" CACHE STRING "Shop home page (htt
 set(ORVELO_SHOP_HOST "" CACHE STRING "Shop address as shown in text; empty: derived from the home page")
 set(ORVELO_SHOP_MAIL "sklep@brantel.example" CACHE STRING "Shop e-mail address")
 set(ORVELO_SHOP_PHONE "(+48)555010203" CACHE STRING "Shop telephone: (+CC) and nine digits")
+
+set(ORVELO_SCREENSHOTS_URL "" CACHE STRING
+    "Web folder holding docs/screenshots/*.png; empty: ORVELO_SHOP_SITE/orvelo/screenshots")
 
 set(ORVELO_PAGE_KALDA "/szukaj?q=kalda" CACHE STRING "Page: product search for KALDA")
 set(ORVELO_PAGE_QUANTEL "/szukaj?q=quantel" CACHE STRING "Page: product search for QUANTEL")
@@ -36,6 +42,11 @@ if(NOT ORVELO_SHOP_PHONE MATCHES "^\\(\\+[0-9][0-9]\\)[0-9][0-9][0-9][0-9][0-9][
 endif()
 if(NOT ORVELO_SHOP_MAIL MATCHES "^[^@ \"]+@[^@ \"]+$")
     message(FATAL_ERROR "ORVELO_SHOP_MAIL is not an e-mail address: '${ORVELO_SHOP_MAIL}'")
+endif()
+if(NOT ORVELO_SCREENSHOTS_URL STREQUAL "" AND
+   NOT ORVELO_SCREENSHOTS_URL MATCHES "^https://[A-Za-z0-9.-]+(/[^ \"]*[^/ \"])?$")
+    message(FATAL_ERROR
+        "ORVELO_SCREENSHOTS_URL must be an https address without a closing /: '${ORVELO_SCREENSHOTS_URL}'")
 endif()
 foreach(page KALDA QUANTEL REFR SO2 BRIX CNM ALK)
     if(NOT ORVELO_PAGE_${page} MATCHES "^/[^ \"]*$")
