@@ -16,9 +16,12 @@ packages=(
     libgl-dev fonts-dejavu-core
     libbenchmark-dev
 )
-# Tests add the clang fuzzing runtime, the AppStream validator for the package check,
-# the dpkg tools that build and unpack the .deb, and the locale data for a decimal-comma C locale.
-test_packages=(clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file locales)
+# Tests add the clang fuzzing runtime; for the package check, help2man for the manual pages,
+# the dpkg tools that build and unpack the .deb, and Debian's own checkers (lintian, the
+# AppStream and desktop-entry validators, the copyright-format parser); and the locale data
+# for a decimal-comma C locale.
+test_packages=(clang libclang-rt-14-dev help2man dpkg-dev file lintian appstream desktop-file-utils
+    python3-debian locales)
 
 install_missing() {
     local missing=()

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, unpacks it into a scratch root as `dpkg -x`
-# does on a fresh machine, and checks what a user would get from it.
+# Builds the Debian package from a build tree, holds it to Debian's own checks (lintian, the
+# AppStream validator, the machine-readable copyright format), unpacks it into a scratch root
+# as `dpkg -x` does on a fresh machine, and checks what a user would get from it.
 #
-#   check_deb.sh BUILD_DIR CPACK VERSION
+#   check_deb.sh BUILD_DIR CPACK VERSION SOURCE_DIR
 set -euo pipefail
 
 build=$1
 cpack=$2
 version=$3
+source=$4
 
 scratch=$(mktemp -d)
 # CPack's install step writes its file list into the build tree; leave that as it was.
@@ -65,12 +67,79 @@ fi
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
-if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo file"
-else
-    echo "appstreamcli not installed: metainfo not validated"
-fi
 grep -q '<svg' "$icon" || fail "the icon is not an SVG picture"
+
+# lintian, as Debian's archive would run it: no error, no warning. An override must say why,
+# on a comment line right above it.
+command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
+status=0
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 ||
+    status=$?
+grep -v 'running with root privileges' "$scratch/lintian.log" >&2 || true
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings in $(basename "$deb")"
+overrides=$root/usr/share/lintian/overrides/orvelo
+if [ -e "$overrides" ]; then
+    awk '/^#/ { reason = 1; next } /^[[:space:]]*$/ { reason = 0; next }
+         !reason { print "override without a reason: " $0; bad = 1 } { reason = 0 }
+         END { exit bad }' "$overrides" >&2 || fail "a lintian override has no reason above it"
+fi
+
+# The AppStream data as a software centre reads it: nothing to say but the note that the
+# example domain's reverse is not a real one.
+command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (apt-get install appstream)"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+    { cat "$scratch/appstream.log" >&2; fail "appstreamcli refused the metainfo file"; }
+issues=$(sed -n -E 's/^[EWIP]: [^ ]+ ([^ ]+).*/\1/p' "$scratch/appstream.log" | grep -vx cid-maybe-not-rdns ||
+    true)
+[ -z "$issues" ] || { cat "$scratch/appstream.log" >&2; fail "appstreamcli reports: $issues"; }
+# Polish summary and description, and a release for this version.
+grep -q '<summary xml:lang="pl">' "$metainfo" || fail "metainfo has no Polish summary"
+grep -q '<p xml:lang="pl">' "$metainfo" || fail "metainfo has no Polish description"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$metainfo" ||
+    fail "metainfo has no dated release $version"
+# Every picture the README shows is a screenshot, in the README's language pairs, and every
+# screenshot is a picture kept in docs/screenshots.
+shown=$(grep -o 'docs/screenshots/[a-z0-9-]*\.png' "$source/README.md" | sed 's|.*/||' | sort -u)
+listed=$(sed -n -E 's|.*<image type="source"( xml:lang="pl")?>[^<]*/([^/<]+)</image>.*|\2|p' \
+    "$metainfo" | sort -u)
+[ -n "$shown" ] || fail "the README shows no screenshots"
+[ "$shown" = "$listed" ] ||
+    fail "metainfo screenshots ($(echo $listed)) are not the README's pictures ($(echo $shown))"
+grep -o '<image type="source" xml:lang="pl">[^<]*' "$metainfo" | grep -q '/pl-[^/]*$' ||
+    fail "the Polish screenshots are not the pl- pictures"
+if grep -o '<image type="source">[^<]*' "$metainfo" | grep -q '/pl-[^/]*$'; then
+    fail "a Polish picture is listed as the English screenshot"
+fi
+if grep -o '<image type="source"[^>]*>[^<]*' "$metainfo" | grep -vq '>https://'; then
+    fail "a screenshot address is not https"
+fi
+
+# Debian's copyright format, read by Debian's own parser: every file has a licence whose text
+# is in the file, and the program's licence is LICENSE, word for word.
+copyright=$root/usr/share/doc/orvelo/copyright
+[ -s "$copyright" ] || fail "usr/share/doc/orvelo/copyright is missing"
+/usr/bin/python3 - "$copyright" "$source/LICENSE" <<'PY' || fail "the copyright file is not machine-readable"
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as f:
+    copyright = Copyright(f, strict=True)
+texts = {p.license.synopsis: p.license.text for p in copyright.all_license_paragraphs()}
+for files in copyright.all_files_paragraphs():
+    name = files.license.synopsis
+    if not (files.license.text or texts.get(name)):
+        sys.exit(f"{' '.join(files.files)}: licence {name} has no text")
+program = copyright.find_files_paragraph("src/app/main.cpp").license.synopsis
+with open(sys.argv[2], encoding="utf-8") as f:
+    if texts.get(program, "").strip() != f.read().strip():
+        sys.exit(f"the text of {program} is not LICENSE")
+PY
+
+# The changelog is the version's: its newest entry is this package.
+changelog=$root/usr/share/doc/orvelo/changelog.gz
+zcat "$changelog" >"$scratch/changelog"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not $version"
 
 # Every shared library the programs link directly must come from a package the .deb depends
 # on, so installing it on a fresh machine brings them all (their own needs come with them).
@@ -110,6 +179,22 @@ out=$("$root/usr/bin/orvelocalc" so2 30)
 # 30 × 0.625 ppm of potassium.
 grep -q '5\.37 g' <<<"$out" || fail "orvelocalc so2 30 printed no 5.37 g: $out"
 grep -q '18\.75 ppm' <<<"$out" || fail "orvelocalc so2 30 printed no 18.75 ppm: $out"
+
+# The window program answers --help without a display, as help2man and a terminal over ssh
+# need it to.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/orvelo" --help) ||
+    fail "orvelo --help without a display failed"
+grep -q '^Usage: [^ ]*orvelo \[options\]' <<<"$out" || fail "orvelo --help printed no usage line: $out"
+for program in orvelo orvelocalc; do
+    page=$root/usr/share/man/man1/$program.1.gz
+    [ -s "$page" ] || fail "no manual page for $program"
+    zcat "$page" >"$scratch/$program.1"
+    grep -q "^\.TH ${program^^} \"1\" .* \"$program $version\"" "$scratch/$program.1" ||
+        fail "the manual page of $program is not section 1 of $version"
+    # help2man finds the synopsis only in a usage line of the GNU layout.
+    grep -A1 -x '\.SH SYNOPSIS' "$scratch/$program.1" | grep -q "$program" ||
+        fail "the manual page of $program has no synopsis"
+done
 
 export QT_QPA_PLATFORM=offscreen
 out=$("$root/usr/bin/orvelo" --version)
