@@ -64,7 +64,6 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
 fi
-grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG picture"
@@ -89,8 +88,8 @@ fi
 command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (apt-get install appstream)"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
     { cat "$scratch/appstream.log" >&2; fail "appstreamcli refused the metainfo file"; }
-issues=$(sed -n -E 's/^[EWIP]: [^ ]+ ([^ ]+).*/\1/p' "$scratch/appstream.log" | grep -vx cid-maybe-not-rdns ||
-    true)
+issues=$(sed -n -E 's/^[EWIP]: [^ ]+ ([^ ]+).*/\1/p' "$scratch/appstream.log" |
+    grep -vx cid-maybe-not-rdns || true)
 [ -z "$issues" ] || { cat "$scratch/appstream.log" >&2; fail "appstreamcli reports: $issues"; }
 # Polish summary and description, and a release for this version.
 grep -q '<summary xml:lang="pl">' "$metainfo" || fail "metainfo has no Polish summary"
@@ -105,8 +104,9 @@ listed=$(sed -n -E 's|.*<image type="source"( xml:lang="pl")?>[^<]*/([^/<]+)</im
 [ -n "$shown" ] || fail "the README shows no screenshots"
 [ "$shown" = "$listed" ] ||
     fail "metainfo screenshots ($(echo $listed)) are not the README's pictures ($(echo $shown))"
-grep -o '<image type="source" xml:lang="pl">[^<]*' "$metainfo" | grep -q '/pl-[^/]*$' ||
-    fail "the Polish screenshots are not the pl- pictures"
+if grep -o '<image type="source" xml:lang="pl">[^<]*' "$metainfo" | grep -vq '/pl-[^/]*$'; then
+    fail "a Polish screenshot is not a pl- picture"
+fi
 if grep -o '<image type="source">[^<]*' "$metainfo" | grep -q '/pl-[^/]*$'; then
     fail "a Polish picture is listed as the English screenshot"
 fi
