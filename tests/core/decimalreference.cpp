@@ -274,11 +274,10 @@ bool IsNearest(std::string_view text, long double value) {
     if (std::isnan(value) || std::signbit(value))
         return false;
     const ExactDecimal x = FromText(text);
-    const ExactDecimal largest = Expand(LDBL_MAX);
     if (std::isinf(value)) {
         // The largest value's last mantissa bit is 1, so the tie goes up as well.
         const ExactDecimal power = Expand(std::ldexp(1.0L, LDBL_MAX_EXP - 1));
-        return Compare(x, Halfway(largest, Sum(power, power))) >= 0;
+        return Compare(x, Halfway(Expand(LDBL_MAX), Sum(power, power))) >= 0;
     }
     int exponent = 0;
     std::frexp(value, &exponent);
