@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -64,6 +65,53 @@ public:
         for (; exponent > 0; --exponent)
             rest *= 10;
         MultiplyAdd(rest, 0);
+    }
+
+    void MultiplyByPowerOfFive(int exponent) {
+        for (; exponent >= 13; exponent -= 13)
+            MultiplyAdd(1220703125, 0); // 5^13
+        std::uint32_t rest = 1;
+        for (; exponent > 0; --exponent)
+            rest *= 5;
+        MultiplyAdd(rest, 0);
+    }
+
+    // Divides by 2^bits, dropping the remainder, and says how the remainder compared with half
+    // of 2^bits: below (-1), equal (0) or above (1); `remainderZero` whether there was any.
+    int ShiftRightRounding(int bits, bool& remainderZero) {
+        const auto limb = static_cast<size_t>((bits - 1) / 32);
+        const int bit = (bits - 1) % 32;
+        bool halfBit = false;
+        bool restNonZero = false;
+        if (limb < m_limbs.size()) {
+            halfBit = ((m_limbs[limb] >> bit) & 1) != 0;
+            restNonZero = (m_limbs[limb] & ((std::uint32_t{1} << bit) - 1)) != 0;
+        }
+        for (size_t i = 0; i < limb && i < m_limbs.size() && !restNonZero; ++i)
+            restNonZero = m_limbs[i] != 0;
+        remainderZero = !halfBit && !restNonZero;
+        const auto whole = static_cast<size_t>(bits / 32);
+        const int shift = bits % 32;
+        m_limbs.erase(m_limbs.begin(), m_limbs.begin() + static_cast<std::ptrdiff_t>(
+                                                             std::min(whole, m_limbs.size())));
+        if (shift != 0) {
+            for (size_t i = 0; i < m_limbs.size(); ++i) {
+                const std::uint32_t high = i + 1 < m_limbs.size() ? m_limbs[i + 1] : 0;
+                m_limbs[i] = (m_limbs[i] >> shift) | (high << (32 - shift));
+            }
+        }
+        Trim();
+        if (!halfBit)
+            return -1;
+        return restNonZero ? 1 : 0;
+    }
+
+    // The number, which must be below 2^64.
+    std::uint64_t Low64() const {
+        std::uint64_t value = 0;
+        for (size_t i = std::min<size_t>(m_limbs.size(), 2); i-- > 0;)
+            value = (value << 32) | m_limbs[i];
+        return value;
     }
 
     void ShiftLeft(int bits) {
@@ -395,29 +443,40 @@ void WriteDigits(std::uint64_t digits, int exponent, Decimal& d) {
 Decimal ToDecimalByFraction(Extended magnitude) {
     int binaryExponent = 0;
     const Extended fraction = std::frexp(magnitude, &binaryExponent);
-    BigUnsigned numerator(static_cast<std::uint64_t>(std::ldexp(fraction, 64)));
-    BigUnsigned divisor(1);
-    const int exponent = binaryExponent - 64;
-    if (exponent >= 0)
-        numerator.ShiftLeft(exponent);
-    else
-        divisor.ShiftLeft(-exponent);
+    BigUnsigned scaled(static_cast<std::uint64_t>(std::ldexp(fraction, 64)));
     // log10(2) gives the decimal exponent or one below it, so the quotient has 18 or 19 digits.
     int decimalExponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.3010299956639812));
     const int scale = StoredDigits - 1 - decimalExponent;
-    if (scale >= 0)
-        numerator.MultiplyByPowerOfTen(scale);
-    else
-        divisor.MultiplyByPowerOfTen(-scale);
-    std::uint64_t digits = DivideShort(numerator, divisor, 64);
+    // m · 2^e · 10^s = m · 5^s · 2^(e+s): the twos are only a shift.
+    const int twos = binaryExponent - 64 + scale;
+    std::uint64_t digits = 0;
+    bool remainderZero = true;
+    int half = -1;
+    if (scale >= 0) {
+        scaled.MultiplyByPowerOfFive(scale);
+        if (twos >= 0)
+            scaled.ShiftLeft(twos);
+        else
+            half = scaled.ShiftRightRounding(-twos, remainderZero);
+        digits = scaled.Low64();
+    } else {
+        BigUnsigned divisor(1);
+        divisor.MultiplyByPowerOfFive(-scale);
+        if (twos >= 0)
+            scaled.ShiftLeft(twos);
+        else
+            divisor.ShiftLeft(-twos);
+        digits = DivideShort(scaled, divisor, 64);
+        remainderZero = scaled.IsZero();
+        half = CompareWithHalf(scaled, divisor);
+    }
     bool up = false;
     if (digits >= Smallest18Digits * 10) {
         const std::uint64_t dropped = digits % 10;
         digits /= 10;
         ++decimalExponent;
-        up = dropped > 5 || (dropped == 5 && (!numerator.IsZero() || (digits & 1) != 0));
+        up = dropped > 5 || (dropped == 5 && (!remainderZero || (digits & 1) != 0));
     } else {
-        const int half = CompareWithHalf(numerator, divisor);
         up = half > 0 || (half == 0 && (digits & 1) != 0);
     }
     if (up && ++digits == Smallest18Digits * 10) {

@@ -159,6 +159,7 @@ private slots:
     void format_data();
     void format();
     void formatMatchesReference();
+    void formatExtremesMatchReference();
 
     void general_data();
     void general();
@@ -461,6 +462,61 @@ void tst_NumberText::formatMatchesReference() {
     const std::vector<Extended> some(values.begin(), values.begin() + 2000);
     mismatches = MismatchesWithReference(some, ',');
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+}
+
+// Far outside what the program shows, down to the subnormals and up to the largest value: the
+// 18 digits of large values show in a whole-number pattern, those of tiny ones in the general
+// format, whose 15 digits the reference gives as its 18 digits rounded half-up at the 15th.
+void tst_NumberText::formatExtremesMatchReference() {
+    std::mt19937_64 random(4932);
+    std::vector<Extended> large{LDBL_MAX, std::nextafter(LDBL_MAX, 0.0L), 1e4932L, 1e19L};
+    std::vector<Extended> tiny{std::numeric_limits<Extended>::denorm_min(), LDBL_MIN,
+                               std::nextafter(LDBL_MIN, 0.0L), 1e-4940L, 1e-11L};
+    for (int i = 0; i < 300; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        large.push_back(
+            std::ldexp(static_cast<Extended>(mantissa), static_cast<int>(random() % 16320)));
+        tiny.push_back(
+            std::ldexp(static_cast<Extended>(mantissa), -static_cast<int>(random() % 16380) - 100));
+    }
+    // Tiny values whose 16th to 18th digits round to 500: there the first step decides the
+    // fifteenth digit.
+    for (int i = 0; i < 60000; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const Extended value =
+            std::ldexp(static_cast<Extended>(mantissa), -100 - static_cast<int>(random() % 160));
+        const reference::ExactDecimal d = reference::RoundTo18Digits(reference::Expand(value));
+        if (d.digits.size() == 16 && d.digits.back() == '5') // trailing zeros are dropped
+            tiny.push_back(value);
+    }
+    QVERIFY(tiny.size() > 320);
+    QStringList mismatches;
+    for (const Extended value : large) {
+        const std::string expected = reference::Format(value, 0, "", '.');
+        if (FormatNumber(value, "0", '.') != expected)
+            mismatches << Q(expected.substr(0, 30));
+    }
+    for (const Extended value : tiny) {
+        const reference::ExactDecimal d = reference::RoundTo18Digits(reference::Expand(value));
+        std::string digits = d.digits.substr(0, 15);
+        int exponent = d.pointPosition - 1;
+        if (d.digits.size() > 15 && d.digits[15] >= '5') {
+            const reference::ExactDecimal up =
+                reference::Sum(reference::FromText("0." + digits),
+                               reference::FromText("0." + std::string(14, '0') + "1"));
+            digits = up.digits;
+            exponent += up.pointPosition;
+        }
+        digits.erase(digits.find_last_not_of('0') + 1);
+        std::string expected = digits.substr(0, 1);
+        if (digits.size() > 1)
+            expected += "." + digits.substr(1);
+        expected += "E" + std::to_string(exponent);
+        const std::string actual = FormatGeneral(value, '.');
+        if (actual != expected)
+            mismatches << Q(actual + ", expected " + expected);
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
 }
 
 void tst_NumberText::general_data() {
