@@ -198,7 +198,7 @@ int CompareWithHalf(BigUnsigned remainder, const BigUnsigned& divisor) {
 // zeros (none at all for zero).
 struct DecimalText {
     std::string_view text;
-    char separator;
+    size_t separatorAt = std::string_view::npos;
     size_t first = 0; // index of the first significant digit in text
     size_t last = 0;  // index of the last one
     long count = 0;   // significant digits, first to last
@@ -229,7 +229,7 @@ Extended ParseExactly(const DecimalText& d) {
     std::uint32_t chunkScale = 1;
     for (size_t i = d.first; i <= d.last; ++i) {
         const char c = d.text[i];
-        if (c == d.separator)
+        if (i == d.separatorAt)
             continue;
         if (used == DecisiveDigits) {
             beyondNonZero = beyondNonZero || c != '0';
@@ -343,7 +343,7 @@ bool ParseShort(const DecimalText& d, Extended& value) {
         return false;
     std::uint64_t digits = 0;
     for (size_t i = d.first; i <= d.last; ++i) {
-        if (d.text[i] != d.separator)
+        if (i != d.separatorAt)
             digits = digits * 10 + static_cast<std::uint64_t>(d.text[i] - '0');
     }
     const int exponent = static_cast<int>(d.exponent);
@@ -373,7 +373,7 @@ bool ParseShort(const DecimalText&, Extended&) {
 
 Extended ParseNumber(std::string_view text, char decimalSeparator) {
     // Only digits and one separator: no signs, blanks, exponents, "inf" or "nan".
-    DecimalText d{text, decimalSeparator};
+    DecimalText d{text};
     bool seenSeparator = false;
     bool seenDigit = false;
     bool seenNonZero = false;
@@ -398,6 +398,7 @@ Extended ParseNumber(std::string_view text, char decimalSeparator) {
             fractionBeforeLast = fractionDigits;
         } else if (c == decimalSeparator && !seenSeparator) {
             seenSeparator = true;
+            d.separatorAt = i;
         } else {
             throw ConversionError(std::string(text));
         }
@@ -406,7 +407,7 @@ Extended ParseNumber(std::string_view text, char decimalSeparator) {
         throw ConversionError(std::string(text));
     if (!seenNonZero)
         return 0;
-    const bool separatorInside = text.find(decimalSeparator, d.first) < d.last;
+    const bool separatorInside = d.separatorAt > d.first && d.separatorAt < d.last;
     d.count = static_cast<long>(d.last - d.first + 1) - (separatorInside ? 1 : 0);
     d.exponent = seenSeparator && fractionBeforeLast > 0 ? -fractionBeforeLast : wholeAfterLast;
 
