@@ -132,11 +132,14 @@ public:
         m_limbs.insert(m_limbs.begin(), limbs, 0);
     }
 
-    void ShiftRightOne() {
+    // bits below 32.
+    void ShiftRight(int bits) {
+        if (bits == 0)
+            return;
         std::uint32_t carry = 0;
         for (auto it = m_limbs.rbegin(); it != m_limbs.rend(); ++it) {
-            const std::uint32_t next = *it << 31;
-            *it = (*it >> 1) | carry;
+            const std::uint32_t next = *it << (32 - bits);
+            *it = (*it >> bits) | carry;
             carry = next;
         }
         Trim();
@@ -150,6 +153,82 @@ public:
                 return m_limbs[i] < other.m_limbs[i] ? -1 : 1;
         }
         return 0;
+    }
+
+    // Long division in 32-bit digits (Knuth's algorithm D): the quotient, which must be below
+    // 2^64, is returned and this number becomes the remainder.
+    std::uint64_t DivideBy(const BigUnsigned& divisor) {
+        if (Compare(divisor) < 0)
+            return 0;
+        const size_t n = divisor.m_limbs.size();
+        if (n == 1) {
+            const std::uint64_t d = divisor.m_limbs[0];
+            std::uint64_t remainder = 0;
+            for (auto it = m_limbs.rbegin(); it != m_limbs.rend(); ++it) {
+                const std::uint64_t current = (remainder << 32) | *it;
+                *it = static_cast<std::uint32_t>(current / d);
+                remainder = current % d;
+            }
+            Trim();
+            const std::uint64_t quotient = Low64();
+            *this = BigUnsigned(remainder);
+            return quotient;
+        }
+        // Both shifted so that the divisor's top bit is set: each estimated digit is then at
+        // most two too large.
+        int shift = 0;
+        while ((divisor.m_limbs.back() << shift & 0x80000000u) == 0)
+            ++shift;
+        BigUnsigned v = divisor;
+        v.ShiftLeft(shift);
+        BigUnsigned u = *this;
+        u.ShiftLeft(shift);
+        u.m_limbs.push_back(0);
+        const size_t m = u.m_limbs.size() - 1 - n;
+        std::uint64_t quotient = 0;
+        const std::uint64_t vTop = v.m_limbs[n - 1];
+        const std::uint64_t vNext = v.m_limbs[n - 2];
+        for (size_t j = m + 1; j-- > 0;) {
+            const std::uint64_t top =
+                (std::uint64_t{u.m_limbs[j + n]} << 32) | u.m_limbs[j + n - 1];
+            std::uint64_t digit = top / vTop;
+            std::uint64_t rest = top % vTop;
+            while (digit >> 32 != 0 || digit * vNext > ((rest << 32) | u.m_limbs[j + n - 2])) {
+                --digit;
+                rest += vTop;
+                if (rest >> 32 != 0)
+                    break;
+            }
+            // u[j .. j+n] -= digit · v, then add v back once if that went below zero.
+            std::uint64_t carry = 0;
+            std::uint32_t borrow = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const std::uint64_t product = digit * v.m_limbs[i] + carry;
+                carry = product >> 32;
+                const std::uint64_t taken = (product & 0xffffffffu) + borrow;
+                borrow = u.m_limbs[i + j] < taken ? 1 : 0;
+                u.m_limbs[i + j] = static_cast<std::uint32_t>(u.m_limbs[i + j] - taken);
+            }
+            const std::uint64_t taken = carry + borrow;
+            const bool negative = u.m_limbs[j + n] < taken;
+            u.m_limbs[j + n] = static_cast<std::uint32_t>(u.m_limbs[j + n] - taken);
+            if (negative) {
+                --digit;
+                std::uint64_t sum = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    sum += std::uint64_t{u.m_limbs[i + j]} + v.m_limbs[i];
+                    u.m_limbs[i + j] = static_cast<std::uint32_t>(sum);
+                    sum >>= 32;
+                }
+                u.m_limbs[j + n] = static_cast<std::uint32_t>(u.m_limbs[j + n] + sum);
+            }
+            quotient = (quotient << 32) | digit;
+        }
+        u.m_limbs.resize(n);
+        u.Trim();
+        u.ShiftRight(shift);
+        *this = u;
+        return quotient;
     }
 
     // other must not be larger than this number.
@@ -173,19 +252,9 @@ private:
     std::vector<std::uint32_t> m_limbs;
 };
 
-// floor(numerator / divisor) when it is below 2^bits (bits ≤ 64); the numerator is left as the
-// remainder. Bit by bit: the quotient is short even when the numbers are long.
-std::uint64_t DivideShort(BigUnsigned& numerator, BigUnsigned divisor, int bits) {
-    divisor.ShiftLeft(bits - 1);
-    std::uint64_t quotient = 0;
-    for (int bit = bits - 1; bit >= 0; --bit) {
-        if (numerator.Compare(divisor) >= 0) {
-            numerator.Subtract(divisor);
-            quotient |= std::uint64_t{1} << bit;
-        }
-        divisor.ShiftRightOne();
-    }
-    return quotient;
+// floor(numerator / divisor), which must be below 2^64; the numerator is left as the remainder.
+std::uint64_t DivideShort(BigUnsigned& numerator, const BigUnsigned& divisor) {
+    return numerator.DivideBy(divisor);
 }
 
 // 2 · remainder against the divisor: below, at or above half a unit of the quotient.
@@ -277,7 +346,7 @@ Extended ParseExactly(const DecimalText& d) {
         divisor.ShiftLeft(quantum);
     else
         numerator.ShiftLeft(-quantum);
-    std::uint64_t mantissa = DivideShort(numerator, divisor, MantissaBits);
+    std::uint64_t mantissa = DivideShort(numerator, divisor);
     const int half = CompareWithHalf(numerator, divisor);
     if (half > 0 || (half == 0 && (mantissa & 1) != 0)) {
         ++mantissa;
@@ -467,7 +536,7 @@ Decimal ToDecimalByFraction(Extended magnitude) {
             scaled.ShiftLeft(twos);
         else
             divisor.ShiftLeft(-twos);
-        digits = DivideShort(scaled, divisor, 64);
+        digits = DivideShort(scaled, divisor);
         remainderZero = scaled.IsZero();
         half = CompareWithHalf(scaled, divisor);
     }
