@@ -231,18 +231,6 @@ public:
         return quotient;
     }
 
-    // other must not be larger than this number.
-    void Subtract(const BigUnsigned& other) {
-        std::uint32_t borrow = 0;
-        for (size_t i = 0; i < m_limbs.size(); ++i) {
-            const std::uint64_t taken =
-                std::uint64_t{i < other.m_limbs.size() ? other.m_limbs[i] : 0u} + borrow;
-            borrow = std::uint64_t{m_limbs[i]} < taken ? 1 : 0;
-            m_limbs[i] = static_cast<std::uint32_t>(std::uint64_t{m_limbs[i]} - taken);
-        }
-        Trim();
-    }
-
 private:
     void Trim() {
         while (!m_limbs.empty() && m_limbs.back() == 0)
@@ -251,11 +239,6 @@ private:
 
     std::vector<std::uint32_t> m_limbs;
 };
-
-// floor(numerator / divisor), which must be below 2^64; the numerator is left as the remainder.
-std::uint64_t DivideShort(BigUnsigned& numerator, const BigUnsigned& divisor) {
-    return numerator.DivideBy(divisor);
-}
 
 // 2 · remainder against the divisor: below, at or above half a unit of the quotient.
 int CompareWithHalf(BigUnsigned remainder, const BigUnsigned& divisor) {
@@ -346,7 +329,7 @@ Extended ParseExactly(const DecimalText& d) {
         divisor.ShiftLeft(quantum);
     else
         numerator.ShiftLeft(-quantum);
-    std::uint64_t mantissa = DivideShort(numerator, divisor);
+    std::uint64_t mantissa = numerator.DivideBy(divisor);
     const int half = CompareWithHalf(numerator, divisor);
     if (half > 0 || (half == 0 && (mantissa & 1) != 0)) {
         ++mantissa;
@@ -536,7 +519,7 @@ Decimal ToDecimalByFraction(Extended magnitude) {
             scaled.ShiftLeft(twos);
         else
             divisor.ShiftLeft(-twos);
-        digits = DivideShort(scaled, divisor);
+        digits = scaled.DivideBy(divisor);
         remainderZero = scaled.IsZero();
         half = CompareWithHalf(scaled, divisor);
     }
