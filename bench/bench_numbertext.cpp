@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,6 +55,45 @@ void BM_Snprintf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Snprintf);
+
+// What people type: whole targets, sugar entries with up to three decimals, both separators.
+const std::vector<std::string>& TypedEntries() {
+    static const std::vector<std::string> entries = [] {
+        std::vector<std::string> all;
+        for (int x = 1; x <= 400; ++x)
+            all.push_back(std::to_string(x));
+        for (int thousandths = 10000; thousandths <= 35000; thousandths += 37) {
+            std::string text = std::to_string(thousandths / 1000) + "." +
+                               std::to_string(1000 + thousandths % 1000).substr(1);
+            all.push_back(text);
+        }
+        return all;
+    }();
+    return entries;
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+    const std::vector<std::string>& entries = TypedEntries();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Extended value = orvelo::ParseNumber(entries[i], '.');
+        benchmark::DoNotOptimize(value);
+        i = i + 1 == entries.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseNumber);
+
+// A reading that needs the big-integer path: 60 digits.
+void BM_ParseLongNumber(benchmark::State& state) {
+    const std::string text = "14.825" + std::string(50, '0') + "1234";
+    for (auto _ : state) {
+        const Extended value = orvelo::ParseNumber(text, '.');
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseLongNumber);
 
 // What the SO2 page does for each new target: sixteen products and their texts.
 void BM_DosageGrid(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "decimalreference.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -81,6 +83,34 @@ void Increment(std::string& digits) {
 }
 
 } // namespace
+
+ExactDecimal Sum(const ExactDecimal& a, const ExactDecimal& b) {
+    if (a.digits.empty() || b.digits.empty())
+        return a.digits.empty() ? b : a;
+    // Both as whole numbers of units 10^lowest, added digit by digit.
+    auto lowestPlace = [](const ExactDecimal& d) {
+        return d.pointPosition - static_cast<int>(d.digits.size());
+    };
+    const int lowest = std::min(lowestPlace(a), lowestPlace(b));
+    std::string x = a.digits + std::string(static_cast<size_t>(lowestPlace(a) - lowest), '0');
+    std::string y = b.digits + std::string(static_cast<size_t>(lowestPlace(b) - lowest), '0');
+    if (x.size() < y.size())
+        std::swap(x, y);
+    y.insert(0, x.size() - y.size(), '0');
+    int carry = 0;
+    for (size_t i = x.size(); i-- > 0;) {
+        const int digit = (x[i] - '0') + (y[i] - '0') + carry;
+        x[i] = static_cast<char>('0' + digit % 10);
+        carry = digit / 10;
+    }
+    if (carry != 0)
+        x.insert(x.begin(), '1');
+    ExactDecimal d;
+    d.digits = x;
+    d.pointPosition = static_cast<int>(x.size()) + lowest;
+    Normalise(d);
+    return d;
+}
 
 ExactDecimal Expand(long double value) {
     ExactDecimal d;
@@ -184,6 +214,91 @@ std::string Format(long double value, int decimals, std::string_view literal, ch
     }
     text += literal;
     return text;
+}
+
+ExactDecimal FromText(std::string_view text) {
+    ExactDecimal d;
+    const size_t point = text.find('.');
+    for (const char c : text) {
+        if (c != '.')
+            d.digits.push_back(c);
+    }
+    d.pointPosition = static_cast<int>(point == std::string_view::npos ? text.size() : point);
+    Normalise(d);
+    return d;
+}
+
+std::string ToText(const ExactDecimal& d) {
+    if (d.digits.empty())
+        return "0";
+    const int length = static_cast<int>(d.digits.size());
+    if (d.pointPosition <= 0)
+        return "0." + std::string(static_cast<size_t>(-d.pointPosition), '0') + d.digits;
+    if (d.pointPosition >= length)
+        return d.digits + std::string(static_cast<size_t>(d.pointPosition - length), '0');
+    std::string text = d.digits;
+    text.insert(static_cast<size_t>(d.pointPosition), ".");
+    return text;
+}
+
+int Compare(const ExactDecimal& a, const ExactDecimal& b) {
+    if (a.digits.empty() || b.digits.empty())
+        return a.digits.empty() ? (b.digits.empty() ? 0 : -1) : 1;
+    if (a.pointPosition != b.pointPosition)
+        return a.pointPosition < b.pointPosition ? -1 : 1;
+    // Same magnitude, no trailing zeros: plain string order is numeric order.
+    const int order = a.digits.compare(b.digits);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+ExactDecimal Halfway(const ExactDecimal& a, const ExactDecimal& b) {
+    // (a + b) · 5, one place further down.
+    ExactDecimal d = Sum(a, b);
+    std::string times5(d.digits.size(), '0');
+    int carry = 0;
+    for (size_t i = d.digits.size(); i-- > 0;) {
+        const int digit = (d.digits[i] - '0') * 5 + carry;
+        times5[i] = static_cast<char>('0' + digit % 10);
+        carry = digit / 10;
+    }
+    if (carry != 0)
+        times5.insert(times5.begin(), static_cast<char>('0' + carry));
+    else
+        --d.pointPosition;
+    d.digits = times5;
+    Normalise(d);
+    return d;
+}
+
+bool IsNearest(std::string_view text, long double value) {
+    if (std::isnan(value) || std::signbit(value))
+        return false;
+    const ExactDecimal x = FromText(text);
+    if (std::isinf(value)) {
+        // The largest value's last mantissa bit is 1, so the tie goes up as well.
+        const ExactDecimal power = Expand(std::ldexp(1.0L, LDBL_MAX_EXP - 1));
+        return Compare(x, Halfway(Expand(LDBL_MAX), Sum(power, power))) >= 0;
+    }
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int lastBit = std::max(exponent, LDBL_MIN_EXP) - LDBL_MANT_DIG;
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(value, -lastBit));
+    const bool even = mantissa % 2 == 0;
+
+    const ExactDecimal here = Expand(value);
+    if (value > 0) {
+        const int below = Compare(x, Halfway(Expand(std::nextafter(value, 0.0L)), here));
+        if (below < 0 || (below == 0 && !even))
+            return false;
+    }
+    const long double next = std::nextafter(value, static_cast<long double>(INFINITY));
+    if (std::isinf(next)) {
+        const ExactDecimal power = Expand(std::ldexp(1.0L, LDBL_MAX_EXP - 1));
+        const int above = Compare(x, Halfway(here, Sum(power, power)));
+        return above < 0; // at the tie the largest value, odd, gives way to infinity
+    }
+    const int above = Compare(x, Halfway(here, Expand(next)));
+    return above < 0 || (above == 0 && even);
 }
 
 } // namespace reference

@@ -34,4 +34,25 @@ ExactDecimal RoundTo18Digits(const ExactDecimal& exact);
 // 5 or more rounds the magnitude up. A value that shows as zero has no minus sign.
 std::string Format(long double value, int decimals, std::string_view literal, char separator);
 
+// The other direction, decimal text to long double, decided by exact decimal comparison.
+
+// Digits with at most one '.' ("14.825", ".5", "030") as an exact decimal.
+ExactDecimal FromText(std::string_view text);
+
+// Plain decimal text of a non-negative exact decimal: "0.00125", "1230", "1.5", "0".
+std::string ToText(const ExactDecimal& d);
+
+// Sign of a − b for non-negative decimals.
+int Compare(const ExactDecimal& a, const ExactDecimal& b);
+
+// a + b and (a + b) / 2 exactly, for non-negative decimals.
+ExactDecimal Sum(const ExactDecimal& a, const ExactDecimal& b);
+ExactDecimal Halfway(const ExactDecimal& a, const ExactDecimal& b);
+
+// Whether `value` is the long double nearest to the non-negative decimal text: the text lies
+// within half a step of it on either side, and a text exactly halfway between two long doubles
+// belongs to the one whose last mantissa bit is 0. Above the largest finite value the steps go
+// on as if the exponent did, so infinity is nearest from half a step above it on.
+bool IsNearest(std::string_view text, long double value);
+
 } // namespace reference

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <random>
@@ -96,6 +97,47 @@ std::vector<Extended> SweepValues() {
     return values;
 }
 
+std::string ExactText(Extended value) {
+    return reference::ToText(reference::Expand(value));
+}
+
+// The decimal exactly halfway between a value and the next one up.
+std::string HalfwayAbove(Extended value) {
+    const Extended next = std::nextafter(value, static_cast<Extended>(INFINITY));
+    return reference::ToText(reference::Halfway(reference::Expand(value), reference::Expand(next)));
+}
+
+// A little above and below a decimal text that ends in a non-zero digit.
+std::string JustAbove(const std::string& text, size_t zeros = 20) {
+    const bool whole = text.find('.') == std::string::npos;
+    return text + (whole ? "." : "") + std::string(zeros, '0') + "1";
+}
+
+std::string JustBelow(const std::string& text) {
+    std::string below = text;
+    size_t last = below.find_last_not_of("0.");
+    for (size_t i = last + 1; i < below.size(); ++i) {
+        if (below[i] == '0')
+            below[i] = '9';
+    }
+    --below[last];
+    return below + (text.find('.') == std::string::npos ? "." : "") + std::string(20, '9');
+}
+
+// The value the parser gives, and whether it is the nearest, as a failure message.
+QString NotNearest(const std::string& text, char separator) {
+    std::string local = text;
+    std::replace(local.begin(), local.end(), '.', separator);
+    const Extended value = ParseNumber(local, separator);
+    if (reference::IsNearest(text, value))
+        return {};
+    const std::string shown = std::isinf(value) ? "INF" : ExactText(value);
+    return QString("\"%1\"%2 (%3 digits) read as %4")
+        .arg(Q(local.substr(0, 60)), local.size() > 60 ? "..." : "")
+        .arg(local.size())
+        .arg(Q(shown.substr(0, 60)));
+}
+
 } // namespace
 
 class tst_NumberText : public QObject {
@@ -109,10 +151,15 @@ private slots:
     void parseRejects_data();
     void parseRejects();
     void parseLongDigitStrings();
+    void parseGivesTheNearest_data();
+    void parseGivesTheNearest();
+    void parseTypedEntriesGiveTheNearest();
+    void parseHalfwaysGoToEven();
 
     void format_data();
     void format();
     void formatMatchesReference();
+    void formatExtremesMatchReference();
 
     void general_data();
     void general();
@@ -198,6 +245,133 @@ void tst_NumberText::parseLongDigitStrings() {
     // Long, but an ordinary number.
     QVERIFY(ParseNumber(std::string(5000, '0') + "30", '.') == 30.0L);
     QVERIFY(std::fabs(ParseNumber("0," + std::string(5000, '1'), ',') - 1.0L / 9.0L) < 1e-18L);
+}
+
+void tst_NumberText::parseGivesTheNearest_data() {
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* name, const std::string& text) {
+        QTest::newRow(name) << Q(text);
+    };
+    // Three decimals ending in 5 sit just off a long double; read through double they land
+    // on the wrong side of the half once rounded to 18 digits.
+    for (const char* typed : {"14.825", "17.325", "28.865", "23.915", "11.545", "0.1", "0.179",
+                              "9.995", "2.675", "18.777633", "400", "030", "20.00"})
+        row(typed, typed);
+    row("19 digits", "1234567890.123456789");
+    row("19 digits, all whole", "9999999999999999999");
+    row("20 digits", "12345678901.234567891");
+    row("27 places", "0.000000000000000000000000001");
+    row("28 places", "0.0000000000000000000000000001");
+    row("10^27", "1" + std::string(27, '0'));
+    row("10^28", "1" + std::string(28, '0'));
+    row("2^64 - 1 needs every mantissa bit", "18446744073709551615");
+    row("2^65 - 1 rounds up to 2^65", "36893488147419103231");
+
+    // Exactly halfway between two long doubles: the even one.
+    row("1 + 2^-64, a tie", HalfwayAbove(1.0L));
+    row("1 + 3 * 2^-64, a tie", HalfwayAbove(1.0L + 0x1p-63L));
+    row("2^64 + 1, a tie", "18446744073709551617");
+    row("2^64 + 3, a tie", "18446744073709551619");
+    row("a tie near 14.825", HalfwayAbove(14.825L));
+    row("a tie near 0.1", HalfwayAbove(0.1L));
+    row("just above a tie", JustAbove(HalfwayAbove(1.0L)));
+    row("just below a tie", JustBelow(HalfwayAbove(1.0L + 0x1p-63L)));
+    // Digits beyond thousands of places still break a tie.
+    row("a tie, and a 1 after 12,000 zeros", JustAbove(HalfwayAbove(1.0L), 12000));
+    row("a tie, and 12,000 zeros", HalfwayAbove(1.0L) + std::string(12000, '0'));
+
+    const Extended smallest = std::numeric_limits<Extended>::denorm_min();
+    row("smallest subnormal", ExactText(smallest));
+    row("half the smallest subnormal, a tie", HalfwayAbove(0.0L));
+    row("just above that half", JustAbove(HalfwayAbove(0.0L)));
+    row("a tie between subnormals", HalfwayAbove(smallest));
+    row("a subnormal tie, and a 1 after 12,000 zeros", JustAbove(HalfwayAbove(smallest), 12000));
+    row("a tie between subnormals, 11,000 digits down",
+        JustBelow(HalfwayAbove(std::ldexp(Extended{12345}, -16440))));
+    row("smallest normal", ExactText(LDBL_MIN));
+    row("a tie below the smallest normal", HalfwayAbove(std::nextafter(LDBL_MIN, 0.0L)));
+    row("10^-4951", "0." + std::string(4950, '0') + "1");
+    row("10^-5001, far below", "0." + std::string(5000, '0') + "1");
+
+    row("largest", ExactText(LDBL_MAX));
+    row("a tie below the largest", HalfwayAbove(std::nextafter(LDBL_MAX, 0.0L)));
+    const reference::ExactDecimal power = reference::Expand(std::ldexp(1.0L, LDBL_MAX_EXP - 1));
+    const std::string beyondLargest = reference::ToText(
+        reference::Halfway(reference::Expand(LDBL_MAX), reference::Sum(power, power)));
+    row("half a step above the largest, a tie", beyondLargest);
+    row("just below that", JustBelow(beyondLargest));
+    row("10^4932", "1" + std::string(4932, '0'));
+    row("10^4933, beyond", "1" + std::string(4933, '0'));
+    row("5,000 sevens", std::string(5000, '7'));
+    row("5,000 sevens and a fraction", std::string(5000, '7') + ".25");
+    row("one ninth in 5,000 digits", "0." + std::string(5000, '1'));
+    row("5,000 leading zeros", std::string(5000, '0') + "30");
+    row("5,000 trailing zeros", "14.825" + std::string(5000, '0'));
+}
+
+// Every row read with '.' and with ',' is the long double nearest to the decimal.
+void tst_NumberText::parseGivesTheNearest() {
+    QFETCH(QString, text);
+    for (const char separator : {'.', ','}) {
+        const QString failure = NotNearest(text.toStdString(), separator);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+}
+
+// What people type: up to 20 digits, the separator anywhere or nowhere, leading zeros; and
+// numbers of many places.
+void tst_NumberText::parseTypedEntriesGiveTheNearest() {
+    std::mt19937_64 random(14825);
+    QStringList failures;
+    for (int i = 0; i < 30000 && failures.size() < 10; ++i) {
+        std::string text;
+        const int digits = 1 + static_cast<int>(random() % 20);
+        for (int d = 0; d < digits; ++d)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        const size_t point = random() % (static_cast<size_t>(digits) + 2);
+        if (point <= static_cast<size_t>(digits))
+            text.insert(point, ".");
+        const QString failure = NotNearest(text, i % 2 == 0 ? '.' : ',');
+        if (!failure.isEmpty())
+            failures << failure;
+    }
+    // 19 digits with up to 27 places: the quotient by 5^27 keeps only a bit or two below the
+    // mantissa, so a tie in those bits is common and only the remainder tells it is not one.
+    for (int i = 0; i < 5000 && failures.size() < 10; ++i) {
+        std::string text = "0." + std::string(random() % 9, '0');
+        text.push_back(static_cast<char>('1' + random() % 9));
+        for (int d = 1; d < 19; ++d)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        const QString failure = NotNearest(text, '.');
+        if (!failure.isEmpty())
+            failures << failure;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+// Halfway texts between random neighbours go to the even one; a little above or below, to the
+// nearer one. Mostly ordinary magnitudes, some across the whole range.
+void tst_NumberText::parseHalfwaysGoToEven() {
+    std::mt19937_64 random(2026);
+    QStringList failures;
+    for (int i = 0; i < 1500 && failures.size() < 10; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const int exponent = i % 10 != 0 ? static_cast<int>(random() % 240) - 150
+                                         : static_cast<int>(random() % 32700) - 16445 - 64;
+        const Extended value = std::ldexp(static_cast<Extended>(mantissa), exponent);
+        const Extended next = std::nextafter(value, static_cast<Extended>(INFINITY));
+        if (std::isinf(next))
+            continue;
+        const std::string halfway = HalfwayAbove(value);
+        const QString failure = NotNearest(halfway, '.');
+        if (!failure.isEmpty())
+            failures << failure;
+        if (ParseNumber(JustAbove(halfway), '.') != next)
+            failures << Q("just above " + halfway.substr(0, 60) + " is not the upper neighbour");
+        if (ParseNumber(JustBelow(halfway), '.') != value)
+            failures << Q("just below " + halfway.substr(0, 60) + " is not the lower neighbour");
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void tst_NumberText::format_data() {
@@ -288,6 +462,61 @@ void tst_NumberText::formatMatchesReference() {
     const std::vector<Extended> some(values.begin(), values.begin() + 2000);
     mismatches = MismatchesWithReference(some, ',');
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+}
+
+// Far outside what the program shows, down to the subnormals and up to the largest value: the
+// 18 digits of large values show in a whole-number pattern, those of tiny ones in the general
+// format, whose 15 digits the reference gives as its 18 digits rounded half-up at the 15th.
+void tst_NumberText::formatExtremesMatchReference() {
+    std::mt19937_64 random(4932);
+    std::vector<Extended> large{LDBL_MAX, std::nextafter(LDBL_MAX, 0.0L), 1e4932L, 1e19L};
+    std::vector<Extended> tiny{std::numeric_limits<Extended>::denorm_min(), LDBL_MIN,
+                               std::nextafter(LDBL_MIN, 0.0L), 1e-4940L, 1e-11L};
+    for (int i = 0; i < 300; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        large.push_back(
+            std::ldexp(static_cast<Extended>(mantissa), static_cast<int>(random() % 16320)));
+        tiny.push_back(
+            std::ldexp(static_cast<Extended>(mantissa), -static_cast<int>(random() % 16380) - 100));
+    }
+    // Tiny values whose 16th to 18th digits round to 500: there the first step decides the
+    // fifteenth digit.
+    for (int i = 0; i < 60000; ++i) {
+        const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+        const Extended value =
+            std::ldexp(static_cast<Extended>(mantissa), -100 - static_cast<int>(random() % 160));
+        const reference::ExactDecimal d = reference::RoundTo18Digits(reference::Expand(value));
+        if (d.digits.size() == 16 && d.digits.back() == '5') // trailing zeros are dropped
+            tiny.push_back(value);
+    }
+    QVERIFY(tiny.size() > 320);
+    QStringList mismatches;
+    for (const Extended value : large) {
+        const std::string expected = reference::Format(value, 0, "", '.');
+        if (FormatNumber(value, "0", '.') != expected)
+            mismatches << Q(expected.substr(0, 30));
+    }
+    for (const Extended value : tiny) {
+        const reference::ExactDecimal d = reference::RoundTo18Digits(reference::Expand(value));
+        std::string digits = d.digits.substr(0, 15);
+        int exponent = d.pointPosition - 1;
+        if (d.digits.size() > 15 && d.digits[15] >= '5') {
+            const reference::ExactDecimal up =
+                reference::Sum(reference::FromText("0." + digits),
+                               reference::FromText("0." + std::string(14, '0') + "1"));
+            digits = up.digits;
+            exponent += up.pointPosition;
+        }
+        digits.erase(digits.find_last_not_of('0') + 1);
+        std::string expected = digits.substr(0, 1);
+        if (digits.size() > 1)
+            expected += "." + digits.substr(1);
+        expected += "E" + std::to_string(exponent);
+        const std::string actual = FormatGeneral(value, '.');
+        if (actual != expected)
+            mismatches << Q(actual + ", expected " + expected);
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
 }
 
 void tst_NumberText::general_data() {

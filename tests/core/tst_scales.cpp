@@ -84,6 +84,10 @@ private slots:
     void scaleFromKeyword();
     void sweepMatchesReference_data();
     void sweepMatchesReference();
+    void typedHalvesRoundUp_data();
+    void typedHalvesRoundUp();
+    void typedHalvesMatchReference_data();
+    void typedHalvesMatchReference();
 };
 
 void tst_Scales::entryScales_data() {
@@ -233,6 +237,97 @@ void tst_Scales::sweepMatchesReference() {
             check(value, texts[i],
                   reference::Format((calc.*Results[i].value)(), Results[i].decimals,
                                     Results[i].literal, separator));
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
+}
+
+// The row of the grid that shows the entry's own scale.
+int OwnRow(int index) {
+    switch (index) {
+    case orvelo::CNM:
+        return 1;
+    case orvelo::KMW:
+        return 2;
+    case orvelo::Oechsle:
+        return 3;
+    case orvelo::Balling:
+        return 4;
+    }
+    return 0;
+}
+
+void tst_Scales::typedHalvesRoundUp_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("shown");
+    // Typed with three decimals, the third a 5: the own row shows the half rounded up.
+    QTest::newRow("Brix 14.825") << 0 << "14.825" << '.' << "14.83 °Bx";
+    QTest::newRow("Brix 17.325") << 0 << "17.325" << '.' << "17.33 °Bx";
+    QTest::newRow("Brix 28.865") << 0 << "28.865" << '.' << "28.87 °Bx";
+    QTest::newRow("Brix 23.915") << 0 << "23.915" << '.' << "23.92 °Bx";
+    QTest::newRow("Brix 11.545") << 0 << "11.545" << '.' << "11.55 °Bx";
+    QTest::newRow("Brix 14,825") << 0 << "14,825" << ',' << "14,83 °Bx";
+    QTest::newRow("CNM 14.825") << 1 << "14.825" << '.' << "14.83 °CNM";
+    QTest::newRow("CNM 28,865") << 1 << "28,865" << ',' << "28,87 °CNM";
+    QTest::newRow("KMW 17.325") << 3 << "17.325" << '.' << "17.33 °KMW";
+    QTest::newRow("KMW 11,545") << 3 << "11,545" << ',' << "11,55 °KMW";
+    QTest::newRow("Balling 23.915") << 4 << "23.915" << '.' << "23.92 °Blg";
+    QTest::newRow("Balling 14,825") << 4 << "14,825" << ',' << "14,83 °Blg";
+}
+
+void tst_Scales::typedHalvesRoundUp() {
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(char, separator);
+    QFETCH(QString, shown);
+    TSugarCalc calc;
+    (calc.*orvelo::EntryScales()[static_cast<size_t>(index)].calc)(
+        orvelo::ParseNumber(typed.toStdString(), separator));
+    const auto texts = orvelo::SugarResultTexts(calc, separator);
+    QCOMPARE(Q(texts[static_cast<size_t>(OwnRow(index))]), shown);
+}
+
+void tst_Scales::typedHalvesMatchReference_data() {
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < orvelo::ScaleCount; ++index) {
+        const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
+        if (QString(scale.entryFormat) != "0")
+            QTest::addRow("%s", scale.item) << index;
+    }
+}
+
+// Every typed x.xx5 across the scale's range, read as the page reads it: the own row is the
+// text rounded up at the second decimal, and all six rows agree with the reference.
+void tst_Scales::typedHalvesMatchReference() {
+    QFETCH(int, index);
+    const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
+    const size_t own = static_cast<size_t>(OwnRow(index));
+    QStringList mismatches;
+    for (long thousandths = std::lround(scale.lowest * 1000) + 5;
+         thousandths < std::lround(scale.highest * 1000); thousandths += 10) {
+        const char separator = thousandths % 20 == 5 ? '.' : ',';
+        const QString typed = QString("%1%2%3")
+                                  .arg(thousandths / 1000)
+                                  .arg(separator)
+                                  .arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
+        const long hundredths = (thousandths + 5) / 10;
+        const QString rounded = QString("%1%2%3")
+                                    .arg(hundredths / 100)
+                                    .arg(separator)
+                                    .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        TSugarCalc calc;
+        (calc.*scale.calc)(orvelo::ParseNumber(typed.toStdString(), separator));
+        const auto texts = orvelo::SugarResultTexts(calc, separator);
+        if (!Q(texts[own]).startsWith(rounded + " "))
+            mismatches << QString("%1 shows \"%2\"").arg(typed, Q(texts[own]));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string expected = reference::Format(
+                (calc.*Results[i].value)(), Results[i].decimals, Results[i].literal, separator);
+            if (texts[i] != expected)
+                mismatches
+                    << QString("%1: \"%2\", expected \"%3\"").arg(typed, Q(texts[i]), Q(expected));
+        }
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
 }
