@@ -61,6 +61,7 @@ private slots:
     void sugarCellsFollowThePathTaken();
     void tipFollowsASteppedValue();
     void tipShowsOnHover();
+    void tipsFollowALaterLanguage();
 };
 
 void TestTooltips::cleanup() {
@@ -250,6 +251,19 @@ void TestTooltips::tipShowsOnHover() {
     QCOMPARE(QToolTip::text(),
              QString::fromUtf8(u8"MIRASET M 15%, dawka na 100 l = 30 × 0,79 = 23,7 → 23,70 g"));
     QToolTip::hideText();
+}
+
+void TestTooltips::tipsFollowALaterLanguage() {
+    Started s(false);
+    s.f.openSugarPage(orvelo::Oechsle);
+    QCOMPARE(Tip(s.f, QStringLiteral("txtAlc")).left(18), QStringLiteral("potential alcohol "));
+    QVERIFY(orvelo::InstallLanguage(QStringLiteral("pl")));
+    QCoreApplication::processEvents();
+    // Words follow the language; numbers keep the window's separator.
+    QCOMPARE(Tip(s.f, QStringLiteral("Text7")),
+             QString::fromUtf8(u8"MIRASET M 15%, dawka na 100 l = 30 × 0.79 = 23.7 → 23.70 g"));
+    QCOMPARE(Tip(s.f, QStringLiteral("txtOE")),
+             QString::fromUtf8(u8"Oechsle = 83 (wartość wpisana) → 83 °Oe"));
 }
 
 QTEST_MAIN(TestTooltips)
