@@ -71,7 +71,8 @@ Options:
   --volume LITRES   also show the amounts for a batch of LITRES litres
   --explain         after the table, show how each number is made, with the values that go in
   --temp CELSIUS    the temperature of a hydrometer reading (sg and oe)
-  --calibrated CELSIUS  the hydrometer's calibration temperature (default 20)
+  --calibrated CELSIUS
+                    the hydrometer's calibration temperature (default 20)
   --json            print one JSON object instead of a table
   --lang en|pl      language of names and headings (default: the system language)
   --decimal-comma   numbers with a decimal comma (default: as the system locale)
