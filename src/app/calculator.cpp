@@ -4,6 +4,7 @@
 #include "frmorvelo.h"
 
 #include "dosage.h"
+#include "explanationtext.h"
 #include "flagguard.h"
 #include "numbertext.h"
 #include "scales.h"
@@ -57,14 +58,28 @@ Extended TfrmOrvelo::CheckDosage(Extended x) {
     return result;
 }
 
+void TfrmOrvelo::showCell(QLabel* cell, const QString& text,
+                          const orvelo::Explanation& explanation) {
+    cell->setText(text);
+    cell->setToolTip(orvelo::ExplanationLine(explanation, m_separator));
+    m_cellExplanations[cell] = explanation;
+}
+
+void TfrmOrvelo::retranslateCellTips() {
+    for (const auto& [cell, explanation] : m_cellExplanations)
+        cell->setToolTip(orvelo::ExplanationLine(explanation, m_separator));
+}
+
 void TfrmOrvelo::ShowDosage(Extended x) {
     const auto rows = orvelo::DosageTexts(x, m_separator);
+    const auto explained = orvelo::ExplainDosage(x, m_separator);
     const auto& agents = orvelo::SulphiteAgents();
     for (size_t row = 0; row < rows.size(); ++row) {
-        m_dosageTexts[3 * row]->setText(fromCore(rows[row].mass));
+        showCell(m_dosageTexts[3 * row], fromCore(rows[row].mass), explained[row].mass);
         if (agents[row].hasVolume)
-            m_dosageTexts[3 * row + 1]->setText(fromCore(rows[row].volume));
-        m_dosageTexts[3 * row + 2]->setText(fromCore(rows[row].cation));
+            showCell(m_dosageTexts[3 * row + 1], fromCore(rows[row].volume),
+                     *explained[row].volume);
+        showCell(m_dosageTexts[3 * row + 2], fromCore(rows[row].cation), explained[row].cation);
     }
 }
 
@@ -117,6 +132,7 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
     const orvelo::EntryScale& scale = orvelo::EntryScales().at(static_cast<size_t>(scaleIndex));
     const QString entered = text.isEmpty() ? QStringLiteral("0") : text;
     Extended v = orvelo::ParseNumber(entered.toStdString(), m_separator);
+    const Extended parsed = v;
     if (v < scale.lowest) {
         v = scale.lowest;
         resultText = fromCore(orvelo::FormatNumber(v, scale.entryFormat, m_separator));
@@ -130,8 +146,11 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
     ((*FsugarCalc).*scale.calc)(v);
     if (update) {
         const auto texts = orvelo::SugarResultTexts(*FsugarCalc, m_separator);
+        const auto explained = orvelo::ExplainMust(
+            scaleIndex, *FsugarCalc,
+            v == parsed ? orvelo::Origin::Entered : orvelo::Origin::MovedIntoRange, m_separator);
         for (size_t i = 0; i < texts.size(); ++i)
-            m_sugarTexts[i]->setText(fromCore(texts[i]));
+            showCell(m_sugarTexts[i], fromCore(texts[i]), explained[i]);
     }
 }
 

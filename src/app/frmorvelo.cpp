@@ -283,6 +283,7 @@ void TfrmOrvelo::retranslateUi() {
     retranslateSo2Page();
     retranslateSugarPage();
     retranslateAboutScreen();
+    retranslateCellTips();
 }
 
 QLabel* TfrmOrvelo::labelNamed(const char* name) const {

@@ -17,6 +17,7 @@
 // sugarpage.cpp and aboutscreen.cpp, apart from their texts, which retranslateUi() sets.
 // The calculator pages' handlers live in calculator.cpp, the outside links in outsidelinks.cpp.
 
+#include "explain.h"
 #include "extended.h"
 #include "sugarcalc.h"
 
@@ -26,6 +27,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -206,4 +208,10 @@ private:
 
     // Texts set by retranslateUi(), looked up by the design's names.
     QLabel* labelNamed(const char* name) const;
+
+    // A dosage or result cell's value and its tooltip saying how the value is made; the
+    // explanations are kept so the tooltips follow a change of language.
+    void showCell(QLabel* cell, const QString& text, const orvelo::Explanation& explanation);
+    void retranslateCellTips();
+    std::map<QLabel*, orvelo::Explanation> m_cellExplanations;
 };

@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include "dictionary.h"
+#include "hydrometer.h"
 #include "numbertext.h"
 #include "scales.h"
 
@@ -24,28 +25,38 @@ bool IsOption(const QString& argument) {
 
 // Options that take a value, as "--ph 3.4" or "--ph=3.4".
 bool TakesValue(const QString& name) {
-    static const QStringList names{QStringLiteral("--ph"), QStringLiteral("--molecular"),
-                                   QStringLiteral("--current"), QStringLiteral("--volume"),
-                                   QStringLiteral("--lang")};
+    static const QStringList names{QStringLiteral("--ph"),        QStringLiteral("--molecular"),
+                                   QStringLiteral("--current"),   QStringLiteral("--volume"),
+                                   QStringLiteral("--lang"),      QStringLiteral("--temp"),
+                                   QStringLiteral("--calibrated")};
     return names.contains(name);
 }
 
 std::string ScaleKeywords() {
     std::string list;
-    const auto& scales = EntryScales();
-    for (size_t i = 0; i < scales.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == scales.size() ? " or " : ", ";
-        list += scales[i].keyword;
-    }
-    return list;
+    for (const EntryScale& scale : EntryScales())
+        list += std::string(scale.keyword) + ", ";
+    return list + "or " + GravityScale().keyword;
 }
 
 struct Collected {
     QStringList positional;
     QStringList so2Only; // names of so2-only options given, for the message on must
     bool phOnly = false; // --molecular or --current given
+    QStringList mustOnly;
+    bool calibrated = false;
 };
+
+// A temperature in °C, within the range the water density formula holds for.
+Extended ParseCelsius(const QString& option, const QString& text) {
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const Extended value = ParseOptionNumber(option, negative ? text.mid(1) : text);
+    const Extended celsius = negative ? -value : value;
+    if (celsius < HydrometerLowestCelsius || celsius > HydrometerHighestCelsius)
+        throw BadInput(option.toStdString() + " " + text.toStdString() +
+                       " °C is outside 0 to 40 °C, where the hydrometer correction holds");
+    return celsius;
+}
 
 void ApplyOption(const QString& name, const QString& value, Request& request,
                  Collected& collected) {
@@ -71,6 +82,16 @@ void ApplyOption(const QString& name, const QString& value, Request& request,
         request.current = ParseOptionNumber(name, value);
         collected.so2Only << name;
         collected.phOnly = true;
+    } else if (name == QLatin1String("--explain")) {
+        request.explain = true;
+    } else if (name == QLatin1String("--temp")) {
+        request.readCelsius = ParseCelsius(name, value);
+        request.hasTemperature = true;
+        collected.mustOnly << name;
+    } else if (name == QLatin1String("--calibrated")) {
+        request.calibratedCelsius = ParseCelsius(name, value);
+        collected.calibrated = true;
+        collected.mustOnly << name;
     } else if (name == QLatin1String("--volume")) {
         request.litres = ParseOptionNumber(name, value);
         if (request.litres == 0)
@@ -84,6 +105,8 @@ void ApplyOption(const QString& name, const QString& value, Request& request,
 
 void CheckSo2(Request& request, const Collected& collected) {
     const QStringList& args = collected.positional;
+    if (!collected.mustOnly.isEmpty())
+        throw BadInput(collected.mustOnly.first().toStdString() + " applies to must only");
     if (request.hasPh) {
         if (args.size() > 1)
             throw BadInput("so2 takes either TARGET or --ph, not both");
@@ -119,6 +142,11 @@ void CheckMust(Request& request, const Collected& collected) {
     if (args.size() > 3)
         throw BadInput("too many arguments for must: " + Quoted(args.at(3)));
     request.value = args.at(2).toStdString();
+    if (collected.calibrated && !request.hasTemperature)
+        throw BadInput("--calibrated needs --temp, the temperature of the reading");
+    if (request.hasTemperature && request.scale != Oechsle && request.scale != GravityEntry)
+        throw BadInput("--temp corrects hydrometer readings in sg or oe only, not " +
+                       args.at(1).toLower().toStdString());
 }
 
 } // namespace

@@ -44,9 +44,16 @@ struct Request {
     bool hasVolume = false;
     Extended litres = 0;
 
-    // must: the scale's index and the value as typed into the sugar entry.
+    // must: the scale's index (GravityEntry for sg) and the value as typed into the sugar entry.
     int scale = 0;
     std::string value;
+    // A hydrometer reading taken at `readCelsius` on a hydrometer calibrated at
+    // `calibratedCelsius`.
+    bool hasTemperature = false;
+    Extended readCelsius = 0;
+    Extended calibratedCelsius = 20;
+
+    bool explain = false;
 
     bool json = false;
     QString language;

@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "entry.h"
+#include "hydrometer.h"
 #include "numbertext.h"
 #include "sugarcalc.h"
 
@@ -30,6 +31,18 @@ std::string Batch(Extended perHundredLitres, Extended litres, const char* patter
     return FormatNumber(perHundredLitres * litres / 100, pattern, decimalSeparator);
 }
 
+// A value outside the scale's range is moved to the nearer end, and then shown as the entry
+// shows that end.
+MustEntry KeepInRange(int scale, MustEntry entry, char decimalSeparator) {
+    const EntryScale& entryScale = AnyEntryScale(scale);
+    if (entry.value < entryScale.lowest || entry.value > entryScale.highest) {
+        entry.value = entry.value < entryScale.lowest ? entryScale.lowest : entryScale.highest;
+        entry.text = FormatNumber(entry.value, entryScale.entryFormat, decimalSeparator);
+        entry.moved = true;
+    }
+    return entry;
+}
+
 } // namespace
 
 So2Entry ConfirmSo2Target(const std::string& typed, char decimalSeparator) {
@@ -41,6 +54,30 @@ So2Entry ConfirmSo2Target(const std::string& typed, char decimalSeparator) {
 
 So2Entry ConfirmSo2Value(Extended wanted, char decimalSeparator) {
     return ClampSo2(wanted, FormatGeneral(wanted, decimalSeparator), decimalSeparator);
+}
+
+std::vector<Explanation> ExplainPhAddition(const PhAddition& ph, const So2Entry& entry,
+                                           char decimalSeparator) {
+    const char* const mgl = "0.00 mg/l";
+    std::vector<Explanation> out(3);
+    out[0].quantity = Explained::FreeSO2Needed;
+    out[0].formula = "{M} × (1 + 10^({pH} − " + FormatGeneral(SulphurousPKa, '.') + "))";
+    out[0].inputs = {{"M", ph.molecular}, {"pH", ph.ph}};
+    out[0].value = ph.needed;
+    out[0].shown = FormatNumber(ph.needed, mgl, decimalSeparator);
+    out[1].quantity = Explained::SO2Addition;
+    out[1].formula = "{needed} − {current}";
+    out[1].inputs = {{"needed", ph.needed}, {"current", ph.current}};
+    out[1].value = ph.addition;
+    out[1].shown = FormatNumber(ph.addition, mgl, decimalSeparator);
+    out[2].quantity = Explained::SO2Target;
+    out[2].formula = "min(max(ceil({addition} − " + FormatGeneral(RoundingSlack, '.') + "), " +
+                     FormatGeneral(DosageLowest, '.') + "), " + FormatGeneral(DosageHighest, '.') +
+                     ")";
+    out[2].inputs = {{"addition", ph.addition}};
+    out[2].value = entry.value;
+    out[2].shown = entry.text + " mg/l";
+    return out;
 }
 
 PhAddition ComputePhAddition(Extended ph, Extended molecular, Extended current) {
@@ -71,6 +108,9 @@ So2Report ComputeSo2(const Request& request) {
 
     const Extended x = report.entry.value;
     const auto texts = DosageTexts(x, separator);
+    if (report.ph)
+        report.explain = ExplainPhAddition(*report.ph, report.entry, separator);
+    const auto explained = ExplainDosage(x, separator);
     const auto& agents = SulphiteAgents();
     for (size_t i = 0; i < agents.size(); ++i) {
         const SulphiteAgent& agent = agents[i];
@@ -81,6 +121,18 @@ So2Report ComputeSo2(const Request& request) {
         row.cation = texts[i].cation;
         row.cationName = agent.cationWord;
         row.liquid = agent.hasVolume;
+        const DosageExplanations& cells = explained[i];
+        report.explain.push_back(cells.mass);
+        if (report.litres)
+            report.explain.push_back(
+                ExplainBatch(cells.mass, *report.litres, agent.mass.pattern, separator));
+        if (cells.volume) {
+            report.explain.push_back(*cells.volume);
+            if (report.litres)
+                report.explain.push_back(
+                    ExplainBatch(*cells.volume, *report.litres, agent.volume.pattern, separator));
+        }
+        report.explain.push_back(cells.cation);
         if (report.litres) {
             row.batchMass =
                 Batch(agent.mass.compute(x), *report.litres, agent.mass.pattern, separator);
@@ -92,31 +144,46 @@ So2Report ComputeSo2(const Request& request) {
     return report;
 }
 
-MustEntry ConfirmMustValue(int scale, const std::string& typed, char decimalSeparator) {
+MustEntry ReadMustValue(const std::string& typed, char decimalSeparator) {
     if (KeepAllowed(typed, SugarEntryChars) != typed)
         throw BadInput("must value '" + typed +
                        "' has characters the entry does not take (digits, '.' and ',')");
-    const EntryScale& entryScale = EntryScales().at(static_cast<size_t>(scale));
     const std::string text = typed.empty() ? std::string("0") : typed;
-    MustEntry entry{text, ParseNumber(text, decimalSeparator)};
-    if (entry.value < entryScale.lowest) {
-        entry.value = entryScale.lowest;
-        entry.text = FormatNumber(entry.value, entryScale.entryFormat, decimalSeparator);
-    }
-    if (entry.value > entryScale.highest) {
-        entry.value = entryScale.highest;
-        entry.text = FormatNumber(entry.value, entryScale.entryFormat, decimalSeparator);
-    }
-    return entry;
+    return {text, ParseNumber(text, decimalSeparator)};
+}
+
+MustEntry ConfirmMustValue(int scale, const std::string& typed, char decimalSeparator) {
+    return KeepInRange(scale, ReadMustValue(typed, decimalSeparator), decimalSeparator);
 }
 
 MustReport ComputeMust(const Request& request) {
     MustReport report;
     report.scale = request.scale;
-    report.entry = ConfirmMustValue(request.scale, request.value, request.decimalSeparator);
+    const char separator = request.decimalSeparator;
+    Origin origin = Origin::Entered;
+    if (request.hasTemperature) {
+        // The reading is corrected first; the corrected value is what must fit the range.
+        report.reading = request.value;
+        report.readCelsius = request.readCelsius;
+        report.calibratedCelsius = request.calibratedCelsius;
+        report.correction =
+            ExplainCorrection(request.scale, ReadMustValue(request.value, separator).value,
+                              request.readCelsius, request.calibratedCelsius, separator);
+        report.entry = KeepInRange(request.scale,
+                                   {report.correction->shown, report.correction->value}, separator);
+        report.explain.push_back(*report.correction);
+        origin = Origin::Corrected;
+    } else {
+        report.entry = ConfirmMustValue(request.scale, request.value, separator);
+    }
+    if (report.entry.moved)
+        origin = Origin::MovedIntoRange;
     TSugarCalc calc;
-    (calc.*EntryScales().at(static_cast<size_t>(request.scale)).calc)(report.entry.value);
-    report.results = SugarResultTexts(calc, request.decimalSeparator);
+    (calc.*AnyEntryScale(request.scale).calc)(report.entry.value);
+    report.results = SugarResultTexts(calc, separator);
+    report.gravity = FormatNumber(calc.Gr(), GravityFormat, separator);
+    for (const Explanation& explanation : ExplainMust(request.scale, calc, origin, separator))
+        report.explain.push_back(explanation);
     return report;
 }
 

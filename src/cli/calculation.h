@@ -2,12 +2,14 @@
 
 #include "arguments.h"
 #include "dosage.h"
+#include "explain.h"
 #include "extended.h"
 #include "scales.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvelo::cli {
 
@@ -60,7 +62,14 @@ struct So2Report {
     std::array<So2Row, AgentCount> rows;
     std::optional<PhAddition> ph;
     std::optional<Extended> litres;
+    // How each number shown is made: the pH working, then row by row each amount per 100 l
+    // followed by its batch amount.
+    std::vector<Explanation> explain;
 };
+
+// The pH working as explanations: free SO2 needed, the addition, the entry's target.
+std::vector<Explanation> ExplainPhAddition(const PhAddition& ph, const So2Entry& entry,
+                                           char decimalSeparator);
 
 // Everything `so2` prints; throws BadInput before anything is printed.
 So2Report ComputeSo2(const Request& request);
@@ -69,18 +78,29 @@ So2Report ComputeSo2(const Request& request);
 struct MustEntry {
     std::string text;
     Extended value = 0;
+    bool moved = false; // brought into the scale's range
 };
 
 // As the window confirms typed text: empty counts as "0", a value outside the scale's range is
 // moved to the nearer end and the entry then shows it in the scale's entry format. Characters
 // the entry would not take are BadInput; text that does not parse with the separator throws
 // ConversionError.
+// `scale` is an EntryScales() index or GravityEntry.
 MustEntry ConfirmMustValue(int scale, const std::string& typed, char decimalSeparator);
+
+// The same text read as the entry reads it, before any range.
+MustEntry ReadMustValue(const std::string& typed, char decimalSeparator);
 
 struct MustReport {
     int scale = 0;
+    std::string reading;                   // as typed, when corrected for temperature
+    std::optional<Explanation> correction; // the reading at the calibration temperature
+    Extended readCelsius = 0;
+    Extended calibratedCelsius = 0;
     MustEntry entry;
     std::array<std::string, SugarResultCount> results; // grid order
+    std::string gravity;                               // specific gravity, three decimals
+    std::vector<Explanation> explain; // the correction, the results in grid order, the gravity
 };
 
 MustReport ComputeMust(const Request& request);

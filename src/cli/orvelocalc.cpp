@@ -30,10 +30,12 @@ std::string ErrorLine(std::string message) {
 std::string Output(const Request& request) {
     if (request.command == Command::So2) {
         const So2Report report = ComputeSo2(request);
-        return request.json ? So2Json(report) : So2Text(report, request.decimalSeparator);
+        return request.json ? So2Json(report, request.explain)
+                            : So2Text(report, request.decimalSeparator, request.explain);
     }
     const MustReport report = ComputeMust(request);
-    return request.json ? MustJson(report) : MustText(report);
+    return request.json ? MustJson(report, request.explain)
+                        : MustText(report, request.decimalSeparator, request.explain);
 }
 
 void Write(const std::string& text, std::FILE* stream) {
@@ -48,7 +50,7 @@ std::string Usage() {
     // The GNU layout of the usage lines, which help2man turns into the manual page's synopsis.
     return R"(Usage: orvelocalc so2 TARGET [--volume LITRES] [OPTIONS]
   or:  orvelocalc so2 --ph PH [--molecular M] [--current FREE] [--volume LITRES] [OPTIONS]
-  or:  orvelocalc must SCALE VALUE [OPTIONS]
+  or:  orvelocalc must SCALE VALUE [--temp CELSIUS [--calibrated CELSIUS]] [OPTIONS]
   or:  orvelocalc --help | --version
 
 so2 prints the sulphite dosage table for adding TARGET mg/l of free SO2, kept within 1 to 400
@@ -56,11 +58,21 @@ as in the program's window. With --ph it works out TARGET: the free SO2 that giv
 molecular SO2 (default 0.8) at pH PH (2.5 to 4.5) is M x (1 + 10^(PH - 1.81)); less the FREE
 mg/l already in the wine (default 0), rounded up to a whole mg/l, that is the addition.
 
-must prints a grape must of VALUE on SCALE (brix, cnm, oe, kmw or blg), kept within the
-scale's range, on every scale with its potential alcohol, at 20 °C.
+must prints a grape must of VALUE on SCALE (brix, cnm, oe, kmw, blg, or sg for the specific
+gravity at 20 °C / 20 °C), kept within the scale's range (sg 1.040 to 1.150), on every scale
+with its potential alcohol and specific gravity, at 20 °C.
+
+--temp corrects a hydrometer reading taken at CELSIUS (0 to 40) to the temperature the
+hydrometer is calibrated for (--calibrated, default 20), by the density of water at the two
+temperatures. It applies to the sg and oe scales only: Brix and Balling are usually read on a
+refractometer, and CNM and KMW hydrometers come with tables of their own.
 
 Options:
   --volume LITRES   also show the amounts for a batch of LITRES litres
+  --explain         after the table, show how each number is made, with the values that go in
+  --temp CELSIUS    the temperature of a hydrometer reading (sg and oe)
+  --calibrated CELSIUS
+                    the hydrometer's calibration temperature (default 20)
   --json            print one JSON object instead of a table
   --lang en|pl      language of names and headings (default: the system language)
   --decimal-comma   numbers with a decimal comma (default: as the system locale)
@@ -70,6 +82,11 @@ Options:
 
 Option values take '.' or ',' as decimal separator. TARGET and VALUE are read as the window's
 entries read them: TARGET digits only, VALUE with the decimal separator in use.
+
+Examples:
+  orvelocalc so2 30 --explain              # each amount as x × factor, computed and shown
+  orvelocalc must sg 1.083 --json          # a specific gravity on every scale
+  orvelocalc must oe 80 --temp 28          # an Oechsle hydrometer read at 28 °C
 
 Exit status: 0 on success, 2 on bad input.
 )";

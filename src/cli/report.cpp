@@ -1,9 +1,11 @@
 #include "report.h"
 
 #include "dictionary.h"
+#include "explanationtext.h"
 #include "json.h"
 #include "numbertext.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,39 @@ private:
     std::vector<QStringList> m_rows;
 };
 
+// Texts of the command line alone, in its own context of the dictionary.
+QString CliText(const char* source) {
+    return QCoreApplication::translate("orvelocalc", source);
+}
+
+QString ExplainText(const std::vector<Explanation>& explanations, char separator) {
+    QString out = QLatin1Char('\n') +
+                  CliText(QT_TRANSLATE_NOOP("orvelocalc", "How the numbers are made:")) +
+                  QLatin1Char('\n');
+    for (const Explanation& explanation : explanations)
+        out += ExplanationLine(explanation, separator) + QLatin1Char('\n');
+    return out;
+}
+
+std::string ExplainJson(const std::vector<Explanation>& explanations) {
+    std::string out = "  \"explain\": [";
+    for (size_t i = 0; i < explanations.size(); ++i) {
+        const Explanation& explanation = explanations[i];
+        out += i == 0 ? "\n" : ",\n";
+        out += "    {\"quantity\": " + JsonString(ExplanationLabel(explanation).toStdString());
+        out += ", \"formula\": " + JsonString(SymbolicFormula(explanation));
+        out += ", \"inputs\": {";
+        for (size_t k = 0; k < explanation.inputs.size(); ++k) {
+            out += k == 0 ? "" : ", ";
+            out += JsonString(explanation.inputs[k].name) + ": " +
+                   JsonNumber(explanation.inputs[k].value);
+        }
+        out += "}, \"value\": " + JsonNumber(explanation.value);
+        out += ", \"shown\": " + JsonString(explanation.shown) + "}";
+    }
+    return out + "\n  ]";
+}
+
 QString Number(Extended value, const char* pattern, char separator) {
     return Text(FormatNumber(value, pattern, separator));
 }
@@ -93,7 +128,7 @@ QString PhExplanation(const PhAddition& ph, const So2Entry& entry, char separato
 
 } // namespace
 
-std::string So2Text(const So2Report& report, char decimalSeparator) {
+std::string So2Text(const So2Report& report, char decimalSeparator, bool explain) {
     QString out = Translate("Dosage of SO2") + QLatin1Char('\n');
     if (report.ph)
         out += QLatin1Char('\n') + PhExplanation(*report.ph, report.entry, decimalSeparator);
@@ -133,10 +168,12 @@ std::string So2Text(const So2Report& report, char decimalSeparator) {
         table.AddRow(cells);
     }
     out += table.Render();
+    if (explain)
+        out += ExplainText(report.explain, decimalSeparator);
     return out.toStdString();
 }
 
-std::string So2Json(const So2Report& report) {
+std::string So2Json(const So2Report& report, bool explain) {
     std::string out = "{\n";
     if (report.ph) {
         const PhAddition& ph = *report.ph;
@@ -160,13 +197,24 @@ std::string So2Json(const So2Report& report) {
         out += ", \"cationName\": " + JsonString(Translate(row.cationName).toStdString());
         out += i + 1 < report.rows.size() ? "},\n" : "}\n";
     }
-    out += "  ]\n}\n";
+    out += "  ]";
+    if (explain)
+        out += ",\n" + ExplainJson(report.explain);
+    out += "\n}\n";
     return out;
 }
 
-std::string MustText(const MustReport& report) {
-    const EntryScale& scale = EntryScales().at(static_cast<size_t>(report.scale));
+std::string MustText(const MustReport& report, char decimalSeparator, bool explain) {
+    const EntryScale& scale = AnyEntryScale(report.scale);
     QString out = Translate("Sugar and alcohol") + QLatin1Char('\n');
+    if (report.correction) {
+        out += CliText(QT_TRANSLATE_NOOP("orvelocalc",
+                                         "Read at %1 °C on a hydrometer calibrated at %2 °C: %3"))
+                   .arg(Text(FormatGeneral(report.readCelsius, decimalSeparator)),
+                        Text(FormatGeneral(report.calibratedCelsius, decimalSeparator)),
+                        Text(report.reading)) +
+               QLatin1Char('\n');
+    }
     out += Translate(scale.item) + QLatin1String(": ") + Text(report.entry.text) +
            QLatin1String("\n\n");
     Table table({Table::Left, Table::Left});
@@ -174,16 +222,25 @@ std::string MustText(const MustReport& report) {
     const auto& results = SugarResults();
     for (size_t i = 0; i < results.size(); ++i)
         table.AddRow({Translate(results[i].label), Text(report.results[i])});
+    table.AddRow({CliText(QT_TRANSLATE_NOOP("orvelocalc", "Specific gravity (20/20 °C)")),
+                  Text(report.gravity)});
     out += table.Render();
     out += QLatin1Char('\n') + Translate("* - values are calculated for grapes must at 20°C") +
            QLatin1Char('\n');
+    if (explain)
+        out += ExplainText(report.explain, decimalSeparator);
     return out.toStdString();
 }
 
-std::string MustJson(const MustReport& report) {
-    const EntryScale& scale = EntryScales().at(static_cast<size_t>(report.scale));
+std::string MustJson(const MustReport& report, bool explain) {
+    const EntryScale& scale = AnyEntryScale(report.scale);
     std::string out = "{\n";
     out += "  \"scale\": " + JsonString(scale.keyword) + ",\n";
+    if (report.correction) {
+        out += "  \"reading\": " + JsonString(report.reading) + ",\n";
+        out += "  \"temp\": " + JsonNumber(report.readCelsius) + ",\n";
+        out += "  \"calibrated\": " + JsonNumber(report.calibratedCelsius) + ",\n";
+    }
     out += "  \"entry\": " + JsonString(report.entry.text) + ",\n";
     out += "  \"results\": {";
     const auto& results = SugarResults();
@@ -191,7 +248,11 @@ std::string MustJson(const MustReport& report) {
         out += i == 0 ? "\n    " : ",\n    ";
         out += JsonString(results[i].keyword) + ": " + JsonString(report.results[i]);
     }
-    out += "\n  }\n}\n";
+    out += ",\n    \"sg\": " + JsonString(report.gravity);
+    out += "\n  }";
+    if (explain)
+        out += ",\n" + ExplainJson(report.explain);
+    out += "\n}\n";
     return out;
 }
 

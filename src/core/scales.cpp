@@ -24,10 +24,23 @@ const std::array<SugarResult, SugarResultCount> Results{{
     {"Potential Alcohol", "alc", "0.00 %", &TSugarCalc::Alc},
 }};
 
+const EntryScale Gravity{"SG",           "sg", 1.04L, 1.15L, "0.000", &TSugarCalc::CalcFromGr,
+                         &TSugarCalc::Gr};
+
 } // namespace
 
 const std::array<EntryScale, ScaleCount>& EntryScales() {
     return Scales;
+}
+
+const EntryScale& GravityScale() {
+    return Gravity;
+}
+
+const EntryScale& AnyEntryScale(int index) {
+    if (index == GravityEntry)
+        return Gravity;
+    return Scales.at(static_cast<size_t>(index));
 }
 
 int ScaleFromKeyword(const std::string& keyword) {
@@ -35,6 +48,8 @@ int ScaleFromKeyword(const std::string& keyword) {
         if (keyword == Scales[static_cast<size_t>(i)].keyword)
             return i;
     }
+    if (keyword == Gravity.keyword)
+        return GravityEntry;
     return -1;
 }
 

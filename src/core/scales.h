@@ -26,7 +26,15 @@ struct EntryScale {
 
 const std::array<EntryScale, ScaleCount>& EntryScales();
 
-// Index of the scale with that command-line keyword, or -1.
+// Specific gravity (20 °C / 20 °C): not on the window's selector, taken on the command line.
+// Its range is the one the Oechsle range implies.
+inline constexpr int GravityEntry = ScaleCount;
+const EntryScale& GravityScale();
+
+// EntryScales() by index, or GravityScale() for GravityEntry.
+const EntryScale& AnyEntryScale(int index);
+
+// Index of the scale with that command-line keyword ("sg" gives GravityEntry), or -1.
 int ScaleFromKeyword(const std::string& keyword);
 
 // The six result rows of the sugar grid, top to bottom (KMW before Oechsle, unlike the selector).

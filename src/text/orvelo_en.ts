@@ -228,4 +228,106 @@
         <translation>@ORVELO_SHOP_HOST@</translation>
     </message>
 </context>
+<context>
+    <name>Explanation</name>
+    <message>
+        <source>%1, dosage per 100 l</source>
+        <translation>%1, dosage per 100 l</translation>
+    </message>
+    <message>
+        <source>%1, volume dosage per 100 l</source>
+        <translation>%1, volume dosage per 100 l</translation>
+    </message>
+    <message>
+        <source>%1, potassium added</source>
+        <translation>%1, potassium added</translation>
+    </message>
+    <message>
+        <source>%1, ammonium added</source>
+        <translation>%1, ammonium added</translation>
+    </message>
+    <message>
+        <source>%1, dosage for %2 l</source>
+        <translation>%1, dosage for %2 l</translation>
+    </message>
+    <message>
+        <source>%1, volume dosage for %2 l</source>
+        <translation>%1, volume dosage for %2 l</translation>
+    </message>
+    <message>
+        <source>free SO₂ needed</source>
+        <translation>free SO₂ needed</translation>
+    </message>
+    <message>
+        <source>addition of free SO₂</source>
+        <translation>addition of free SO₂</translation>
+    </message>
+    <message>
+        <source>free SO₂ to add, whole mg/l from 1 to 400</source>
+        <translation>free SO₂ to add, whole mg/l from 1 to 400</translation>
+    </message>
+    <message>
+        <source>Brix</source>
+        <translation>Brix</translation>
+    </message>
+    <message>
+        <source>CNM</source>
+        <translation>CNM</translation>
+    </message>
+    <message>
+        <source>KMW</source>
+        <translation>KMW</translation>
+    </message>
+    <message>
+        <source>Oechsle</source>
+        <translation>Oechsle</translation>
+    </message>
+    <message>
+        <source>Balling</source>
+        <translation>Balling</translation>
+    </message>
+    <message>
+        <source>potential alcohol</source>
+        <translation>potential alcohol</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>specific gravity</translation>
+    </message>
+    <message>
+        <source>specific gravity at %2 °C</source>
+        <translation>specific gravity at %2 °C</translation>
+    </message>
+    <message>
+        <source>Oechsle at %2 °C</source>
+        <translation>Oechsle at %2 °C</translation>
+    </message>
+    <message>
+        <source>as entered</source>
+        <translation>as entered</translation>
+    </message>
+    <message>
+        <source>moved to the nearer end of the range</source>
+        <translation>moved to the nearer end of the range</translation>
+    </message>
+    <message>
+        <source>the reading corrected for temperature</source>
+        <translation>the reading corrected for temperature</translation>
+    </message>
+</context>
+<context>
+    <name>orvelocalc</name>
+    <message>
+        <source>How the numbers are made:</source>
+        <translation>How the numbers are made:</translation>
+    </message>
+    <message>
+        <source>Read at %1 °C on a hydrometer calibrated at %2 °C: %3</source>
+        <translation>Read at %1 °C on a hydrometer calibrated at %2 °C: %3</translation>
+    </message>
+    <message>
+        <source>Specific gravity (20/20 °C)</source>
+        <translation>Specific gravity (20/20 °C)</translation>
+    </message>
+</context>
 </TS>

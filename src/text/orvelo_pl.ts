@@ -228,4 +228,106 @@
         <translation>@ORVELO_SHOP_HOST@</translation>
     </message>
 </context>
+<context>
+    <name>Explanation</name>
+    <message>
+        <source>%1, dosage per 100 l</source>
+        <translation>%1, dawka na 100 l</translation>
+    </message>
+    <message>
+        <source>%1, volume dosage per 100 l</source>
+        <translation>%1, dawka roztworu na 100 l</translation>
+    </message>
+    <message>
+        <source>%1, potassium added</source>
+        <translation>%1, dodany potas</translation>
+    </message>
+    <message>
+        <source>%1, ammonium added</source>
+        <translation>%1, dodany amon</translation>
+    </message>
+    <message>
+        <source>%1, dosage for %2 l</source>
+        <translation>%1, dawka na %2 l</translation>
+    </message>
+    <message>
+        <source>%1, volume dosage for %2 l</source>
+        <translation>%1, dawka roztworu na %2 l</translation>
+    </message>
+    <message>
+        <source>free SO₂ needed</source>
+        <translation>potrzebne wolne SO₂</translation>
+    </message>
+    <message>
+        <source>addition of free SO₂</source>
+        <translation>dodatek wolnego SO₂</translation>
+    </message>
+    <message>
+        <source>free SO₂ to add, whole mg/l from 1 to 400</source>
+        <translation>wolne SO₂ do dodania, pełne mg/l od 1 do 400</translation>
+    </message>
+    <message>
+        <source>Brix</source>
+        <translation>Brix</translation>
+    </message>
+    <message>
+        <source>CNM</source>
+        <translation>CNM</translation>
+    </message>
+    <message>
+        <source>KMW</source>
+        <translation>KMW</translation>
+    </message>
+    <message>
+        <source>Oechsle</source>
+        <translation>Oechsle</translation>
+    </message>
+    <message>
+        <source>Balling</source>
+        <translation>Balling</translation>
+    </message>
+    <message>
+        <source>potential alcohol</source>
+        <translation>potencjalny alkohol</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>ciężar właściwy</translation>
+    </message>
+    <message>
+        <source>specific gravity at %2 °C</source>
+        <translation>ciężar właściwy w %2 °C</translation>
+    </message>
+    <message>
+        <source>Oechsle at %2 °C</source>
+        <translation>Oechsle w %2 °C</translation>
+    </message>
+    <message>
+        <source>as entered</source>
+        <translation>wartość wpisana</translation>
+    </message>
+    <message>
+        <source>moved to the nearer end of the range</source>
+        <translation>przesunięte na bliższy koniec zakresu</translation>
+    </message>
+    <message>
+        <source>the reading corrected for temperature</source>
+        <translation>odczyt po korekcie temperatury</translation>
+    </message>
+</context>
+<context>
+    <name>orvelocalc</name>
+    <message>
+        <source>How the numbers are made:</source>
+        <translation>Jak powstają te liczby:</translation>
+    </message>
+    <message>
+        <source>Read at %1 °C on a hydrometer calibrated at %2 °C: %3</source>
+        <translation>Odczyt w %1 °C areometrem kalibrowanym w %2 °C: %3</translation>
+    </message>
+    <message>
+        <source>Specific gravity (20/20 °C)</source>
+        <translation>Ciężar właściwy (20/20 °C)</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 #include "arguments.h"
+#include "scales.h"
 
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void so2Requests();
     void mustRequests_data();
     void mustRequests();
+    void temperatureRequests_data();
+    void temperatureRequests();
     void languageAndSeparator_data();
     void languageAndSeparator();
     void helpAndVersionWin_data();
@@ -183,6 +186,9 @@ void ArgumentsTest::mustRequests_data() {
     QTest::newRow("blg") << Split("must blg 20") << 4 << "20";
     QTest::newRow("upper-case scale") << Split("must OE 83") << 2 << "83";
     QTest::newRow("empty value") << QStringList{"must", "kmw", ""} << 3 << "";
+    QTest::newRow("sg, after the selector's scales")
+        << Split("must sg 1.083") << int(GravityEntry) << "1.083";
+    QTest::newRow("upper-case SG") << Split("must SG 1,083") << int(GravityEntry) << "1,083";
 }
 
 void ArgumentsTest::mustRequests() {
@@ -193,6 +199,37 @@ void ArgumentsTest::mustRequests() {
     QCOMPARE(request.command, Command::Must);
     QCOMPARE(request.scale, scale);
     QCOMPARE(QString::fromStdString(request.value), value);
+}
+
+void ArgumentsTest::temperatureRequests_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<double>("read");
+    QTest::addColumn<double>("calibrated");
+    QTest::addColumn<bool>("explain");
+    QTest::newRow("no temperature") << Split("must oe 80") << false << 0.0 << 20.0 << false;
+    QTest::newRow("--temp, calibrated at 20 by default")
+        << Split("must oe 80 --temp 28") << true << 28.0 << 20.0 << false;
+    QTest::newRow("--temp=, --calibrated=, comma")
+        << Split("must sg 1.08 --temp=12,5 --calibrated=15") << true << 12.5 << 15.0 << false;
+    QTest::newRow("the range's ends")
+        << Split("must sg 1.08 --temp 0 --calibrated 40") << true << 0.0 << 40.0 << false;
+    QTest::newRow("--explain") << Split("must brix 20 --explain") << false << 0.0 << 20.0 << true;
+    QTest::newRow("--explain on so2") << Split("so2 30 --explain") << false << 0.0 << 20.0 << true;
+}
+
+void ArgumentsTest::temperatureRequests() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, corrected);
+    QFETCH(double, read);
+    QFETCH(double, calibrated);
+    QFETCH(bool, explain);
+    const Request request = ParseArguments(arguments, English);
+    QCOMPARE(request.hasTemperature, corrected);
+    if (corrected)
+        QCOMPARE(static_cast<double>(request.readCelsius), read);
+    QCOMPARE(static_cast<double>(request.calibratedCelsius), calibrated);
+    QCOMPARE(request.explain, explain);
 }
 
 void ArgumentsTest::languageAndSeparator_data() {
@@ -270,6 +307,20 @@ void ArgumentsTest::refused_data() {
     QTest::newRow("must without scale") << Split("must") << "needs a SCALE";
     QTest::newRow("unknown scale") << Split("must plato 12") << "unknown scale 'plato'";
     QTest::newRow("must without value") << Split("must oe") << "needs a VALUE";
+    QTest::newRow("--temp on brix") << Split("must brix 20 --temp 25")
+                                    << "--temp corrects hydrometer readings in sg or oe only";
+    QTest::newRow("--temp on kmw") << Split("must kmw 16 --temp 25") << "not kmw";
+    QTest::newRow("--temp on so2") << Split("so2 30 --temp 25") << "--temp applies to must only";
+    QTest::newRow("--calibrated on so2")
+        << Split("so2 30 --calibrated 15") << "--calibrated applies to must only";
+    QTest::newRow("--calibrated alone") << Split("must oe 80 --calibrated 15") << "needs --temp";
+    QTest::newRow("--temp above 40") << Split("must oe 80 --temp 40.5") << "outside 0 to 40";
+    QTest::newRow("--temp below 0") << Split("must oe 80 --temp -2") << "outside 0 to 40";
+    QTest::newRow("--calibrated above 40")
+        << Split("must oe 80 --temp 20 --calibrated 60") << "--calibrated 60";
+    QTest::newRow("--temp not a number") << Split("must oe 80 --temp warm") << "takes a number";
+    QTest::newRow("--temp without value") << Split("must oe 80 --temp") << "needs a value";
+    QTest::newRow("--explain with a value") << Split("so2 30 --explain=yes") << "takes no value";
     QTest::newRow("must with two values") << Split("must oe 80 90") << "too many arguments";
     QTest::newRow("--volume on must") << Split("must oe 80 --volume 5") << "so2 only";
     QTest::newRow("--ph on must") << Split("must oe 80 --ph 3") << "so2 only";

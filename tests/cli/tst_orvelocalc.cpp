@@ -27,6 +27,16 @@ private slots:
     void mustText();
     void languageFollowsEachRun();
 
+    void explainText_data();
+    void explainText();
+    void explainCoversEveryShownNumber_data();
+    void explainCoversEveryShownNumber();
+    void explainJson();
+    void explainJsonPolish();
+    void gravity_data();
+    void gravity();
+    void temperature();
+
     void helpAndVersion();
     void badInput_data();
     void badInput();
@@ -168,12 +178,15 @@ void OrvelocalcTest::mustJson() {
     QCOMPARE(json.value("scale").toString(), QStringLiteral("oe"));
     QCOMPARE(json.value("entry").toString(), QStringLiteral("150"));
     const QJsonObject results = json.value("results").toObject();
-    QCOMPARE(results.keys().size(), 6);
+    QCOMPARE(results.keys().size(), 7);
     QCOMPARE(results.value("brix").toString(), QString::fromUtf8(u8"34.29 °Bx"));
     QCOMPARE(results.value("oe").toString(), QString::fromUtf8(u8"150 °Oe"));
     QCOMPARE(results.value("blg").toString(), QString::fromUtf8(u8"34.29 °Blg"));
+    QCOMPARE(results.value("sg").toString(), QStringLiteral("1.150"));
     QVERIFY(InOrder(Out(outcome),
-                    {"scale", "entry", "results", "brix", "cnm", "kmw", "oe", "blg", "alc"}));
+                    {"scale", "entry", "results", "brix", "cnm", "kmw", "oe", "blg", "alc", "sg"}));
+    // Without --explain there is no explanation.
+    QVERIFY(!json.contains("explain"));
 }
 
 void OrvelocalcTest::so2Text_data() {
@@ -314,18 +327,22 @@ void OrvelocalcTest::mustText() {
         QVERIFY2(lines.contains(expected), qPrintable(expected + "\n" + Out(outcome)));
 
     // The grid: heading, then the six rows in grid order, each label then its result.
-    const QStringList labels =
-        polish
-            ? QStringList{"Skala",
-                          "Skala Brix",
-                          "Normalizowany Moszczomierz",
-                          "Klosterneuburger Mostwaage",
-                          "Moszczomierz Oechslego",
-                          "Moszczomierz Balinga",
-                          "Potencjalny Alkohol"}
-            : QStringList{
-                  "Scale",   "Brix Scale", "Normalizovany mostomer", "Klosterneuburger Mostwaage",
-                  "Oechsle", "Balling",    "Potential Alcohol"};
+    const QStringList labels = polish ? QStringList{"Skala",
+                                                    "Skala Brix",
+                                                    "Normalizowany Moszczomierz",
+                                                    "Klosterneuburger Mostwaage",
+                                                    "Moszczomierz Oechslego",
+                                                    "Moszczomierz Balinga",
+                                                    "Potencjalny Alkohol",
+                                                    u8"Ciężar właściwy (20/20 °C)"}
+                                      : QStringList{"Scale",
+                                                    "Brix Scale",
+                                                    "Normalizovany mostomer",
+                                                    "Klosterneuburger Mostwaage",
+                                                    "Oechsle",
+                                                    "Balling",
+                                                    "Potential Alcohol",
+                                                    u8"Specific gravity (20/20 °C)"};
     const qsizetype first = lines.indexOf(LineStartingWith(outcome, labels.first() + "  "));
     QVERIFY(first > 0);
     for (qsizetype i = 0; i < labels.size(); ++i)
@@ -342,11 +359,222 @@ void OrvelocalcTest::languageFollowsEachRun() {
     QVERIFY(!english.contains("Preparat"));
 }
 
+void OrvelocalcTest::explainText_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QStringList>("expectedLines");
+    QTest::newRow("so2 English")
+        << "so2 30 --explain" << false
+        << QStringList{"How the numbers are made:",
+                       u8"MIRASET M 15%, dosage per 100 l = 30 × 0.79 = 23.7 → 23.70 g",
+                       u8"KALDA Potassium Metabisulfite, potassium added = 30 × 0.625 = 18.75 → "
+                       u8"18.75 ppm",
+                       u8"VARDIN C 63%, volume dosage per 100 l = 30 × 0.16 = 4.8 → 4.80 ml"};
+    QTest::newRow("so2 Polish, decimal comma")
+        << "so2 30 --explain" << true
+        << QStringList{u8"Jak powstają te liczby:",
+                       u8"MIRASET M 15%, dawka na 100 l = 30 × 0,79 = 23,7 → 23,70 g",
+                       u8"QUANTEL 40%, dodany amon = 30 × 0,28 = 8,4 → 8,40 ppm"};
+    QTest::newRow("pH and batch")
+        << "so2 --ph 3.4 --current 10 --volume 23 --explain" << false
+        << QStringList{u8"free SO₂ needed = 0.8 × (1 + 10^(3.4 − 1.81)) = 31.9236115995424481 → "
+                       u8"31.92 mg/l",
+                       u8"addition of free SO₂ = 31.9236115995424481 − 10 = 21.9236115995424481 "
+                       u8"→ 21.92 mg/l",
+                       u8"free SO₂ to add, whole mg/l from 1 to 400 = "
+                       u8"min(max(ceil(21.9236115995424481 − 1E-9), 1), 400) = 22 → 22 mg/l",
+                       u8"KALDA Potassium Metabisulfite, dosage for 23 l = 3.938 × 23 / 100 = "
+                       u8"0.90574 → 0.91 g",
+                       u8"MIRASET A 15%, volume dosage for 23 l = 14.674 × 23 / 100 = 3.37502 → "
+                       u8"3.38 ml"};
+    QTest::newRow("pH beyond the entry")
+        << "so2 --ph 4.5 --molecular 2 --explain" << false
+        << QStringList{u8"free SO₂ to add, whole mg/l from 1 to 400 = "
+                       u8"min(max(ceil(981.557638736892392 − 1E-9), 1), 400) = 400 → 400 mg/l"};
+    QTest::newRow("must from Brix")
+        << "must brix 20 --explain" << false
+        << QStringList{u8"Brix = 20 (as entered) → 20.00 °Bx",
+                       u8"Oechsle = RoundHalfEven((1.08297043927168 − 1) × 1000) = 83 → 83 °Oe",
+                       u8"potential alcohol = 18.7776332899869961 / 1.683 = 11.1572390314836578 "
+                       u8"→ 11.16 %",
+                       u8"specific gravity = 5.785037196e-8 × 20³ + 1.261831344e-5 × 20² + "
+                       u8"0.003873042366 × 20 + 0.9999994636 = 1.08297043927168 → 1.083"};
+    QTest::newRow("must moved into range, Polish")
+        << "must oe 200 --explain" << true
+        << QStringList{u8"Oechsle = 150 (przesunięte na bliższy koniec zakresu) → 150 °Oe",
+                       u8"ciężar właściwy = 150 / 1000 + 1 = 1,15 → 1,150"};
+}
+
+void OrvelocalcTest::explainText() {
+    QFETCH(QString, line);
+    QFETCH(bool, polish);
+    QFETCH(QStringList, expectedLines);
+    const Outcome outcome = RunLine(line, polish ? Polish : English);
+    QCOMPARE(outcome.status, ExitOk);
+    const QStringList lines = Lines(outcome);
+    for (const QString& expected : expectedLines)
+        QVERIFY2(lines.contains(expected), qPrintable(expected + "\n" + Out(outcome)));
+}
+
+void OrvelocalcTest::explainCoversEveryShownNumber_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("count");
+    // 6 masses, 4 volumes, 6 cations; with a batch 6 + 4 more; with --ph 3 more; a must shows
+    // six results and its gravity, and a corrected reading adds its correction.
+    QTest::newRow("so2") << "so2 30 --explain" << 16;
+    QTest::newRow("so2 batch") << "so2 30 --volume 5 --explain" << 26;
+    QTest::newRow("so2 pH batch") << "so2 --ph 3.2 --volume 5 --explain" << 29;
+    QTest::newRow("must") << "must kmw 16 --explain" << 7;
+    QTest::newRow("must corrected") << "must sg 1.09 --temp 30 --explain" << 8;
+}
+
+void OrvelocalcTest::explainCoversEveryShownNumber() {
+    QFETCH(QString, line);
+    QFETCH(int, count);
+    const Outcome outcome = RunLine(line);
+    QCOMPARE(outcome.status, ExitOk);
+    const QStringList lines = Lines(outcome);
+    const qsizetype heading = lines.indexOf(QStringLiteral("How the numbers are made:"));
+    QVERIFY(heading > 0);
+    QStringList explained = lines.mid(heading + 1);
+    explained.removeAll(QString());
+    QCOMPARE(explained.size(), count);
+    for (const QString& explanation : explained)
+        QVERIFY2(explanation.contains(u8" → "), qPrintable(explanation));
+    // Without --explain, nothing of it.
+    line.remove(QStringLiteral(" --explain"));
+    QVERIFY(!Out(RunLine(line)).contains(QStringLiteral(" → ")));
+}
+
+void OrvelocalcTest::explainJson() {
+    const Outcome outcome = RunLine("so2 30 --volume 10 --explain --json");
+    QCOMPARE(outcome.status, ExitOk);
+    const QJsonObject json = ParseJson(outcome);
+    const QJsonArray explain = json.value("explain").toArray();
+    QCOMPARE(explain.size(), 26);
+    for (const QJsonValue& item : explain) {
+        const QJsonObject object = item.toObject();
+        QCOMPARE(object.keys(), (QStringList{"formula", "inputs", "quantity", "shown", "value"}));
+    }
+    QVERIFY(InOrder(Out(outcome), {"quantity", "formula", "inputs", "value", "shown"},
+                    Out(outcome).indexOf("\"explain\"")));
+    // MIRASET M 15%: mass, its batch, volume, its batch, potassium; after two rows of three.
+    const QJsonObject mass = explain.at(6).toObject();
+    QCOMPARE(mass.value("quantity").toString(), QStringLiteral("MIRASET M 15%, dosage per 100 l"));
+    QCOMPARE(mass.value("formula").toString(), QString::fromUtf8(u8"x × 0.79"));
+    QCOMPARE(mass.value("inputs").toObject().value("x").toDouble(), 30.0);
+    QCOMPARE(mass.value("value").toDouble(), 23.7);
+    QCOMPARE(mass.value("shown").toString(), QStringLiteral("23.70 g"));
+    const QJsonObject batch = explain.at(7).toObject();
+    QCOMPARE(batch.value("quantity").toString(), QStringLiteral("MIRASET M 15%, dosage for 10 l"));
+    QCOMPARE(batch.value("formula").toString(), QString::fromUtf8(u8"per100l × litres / 100"));
+    QCOMPARE(batch.value("inputs").toObject().value("litres").toDouble(), 10.0);
+    QCOMPARE(batch.value("shown").toString(), QStringLiteral("2.37 g"));
+    QCOMPARE(explain.at(8).toObject().value("shown").toString(), QStringLiteral("20.01 ml"));
+
+    const QJsonObject must = ParseJson(RunLine("must oe 83 --explain --json"));
+    const QJsonArray mustExplain = must.value("explain").toArray();
+    QCOMPARE(mustExplain.size(), 7);
+    const QJsonObject kmw = mustExplain.at(2).toObject();
+    QCOMPARE(kmw.value("quantity").toString(), QStringLiteral("KMW"));
+    QCOMPARE(kmw.value("formula").toString(), QString::fromUtf8(u8"(145 − 145 / SG) × 1.53"));
+    QCOMPARE(kmw.value("inputs").toObject().value("SG").toDouble(), 1.083);
+    QCOMPARE(kmw.value("shown").toString(), QString::fromUtf8(u8"17.00 °KMW"));
+    QCOMPARE(mustExplain.at(3).toObject().value("formula").toString(), QStringLiteral("Oe"));
+}
+
+void OrvelocalcTest::explainJsonPolish() {
+    const QJsonObject json = ParseJson(RunLine("so2 30 --explain --json", Polish));
+    const QJsonObject first = json.value("explain").toArray().at(0).toObject();
+    QCOMPARE(first.value("quantity").toString(),
+             QStringLiteral("KALDA Pirosiarczyn Potasu, dawka na 100 l"));
+    // Formulas are for machines: a decimal point whatever the language.
+    QCOMPARE(first.value("formula").toString(), QString::fromUtf8(u8"x × 0.179"));
+    QCOMPARE(first.value("shown").toString(), QStringLiteral("5,37 g"));
+}
+
+void OrvelocalcTest::gravity_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("oe");
+    QTest::addColumn<QString>("brix");
+    QTest::addColumn<QString>("sg");
+    QTest::newRow("1.083") << "must sg 1.083" << false << "1.083" << u8"83 °Oe" << u8"20.01 °Bx"
+                           << "1.083";
+    QTest::newRow("Polish comma") << "must sg 1,083" << true << "1,083" << u8"83 °Oe"
+                                  << u8"20,01 °Bx" << "1,083";
+    QTest::newRow("above the range")
+        << "must sg 1.2" << false << "1.150" << u8"150 °Oe" << u8"34.29 °Bx" << "1.150";
+    QTest::newRow("below the range")
+        << "must sg 1.01" << false << "1.040" << u8"40 °Oe" << u8"9.99 °Bx" << "1.040";
+    QTest::newRow("82.5 °Oe rounds down to even")
+        << "must sg 1.0825" << false << "1.0825" << u8"82 °Oe" << u8"19.89 °Bx" << "1.083";
+    QTest::newRow("83.5 °Oe rounds up to even")
+        << "must sg 1.0835" << false << "1.0835" << u8"84 °Oe" << u8"20.12 °Bx" << "1.084";
+    QTest::newRow("gravity shown for a Brix entry")
+        << "must brix 20" << false << "20" << u8"83 °Oe" << u8"20.00 °Bx" << "1.083";
+}
+
+void OrvelocalcTest::gravity() {
+    QFETCH(QString, line);
+    QFETCH(bool, polish);
+    QFETCH(QString, entry);
+    QFETCH(QString, oe);
+    QFETCH(QString, brix);
+    QFETCH(QString, sg);
+    const Defaults& defaults = polish ? Polish : English;
+    const QJsonObject json = ParseJson(RunLine(line + " --json", defaults));
+    QCOMPARE(json.value("entry").toString(), entry);
+    const QJsonObject results = json.value("results").toObject();
+    QCOMPARE(results.value("oe").toString(), oe);
+    QCOMPARE(results.value("brix").toString(), brix);
+    QCOMPARE(results.value("sg").toString(), sg);
+    const Outcome text = RunLine(line, defaults);
+    QVERIFY(LineStartingWith(text, polish ? u8"Ciężar właściwy (20/20 °C)"
+                                          : u8"Specific gravity (20/20 °C)")
+                .endsWith(QStringLiteral("  ") + sg));
+}
+
+void OrvelocalcTest::temperature() {
+    // At the calibration temperature nothing changes.
+    const QJsonObject same = ParseJson(RunLine("must oe 80 --temp 20 --json"));
+    QCOMPARE(same.value("results"), ParseJson(RunLine("must oe 80 --json")).value("results"));
+    QCOMPARE(same.value("reading").toString(), QStringLiteral("80"));
+    QCOMPARE(same.value("temp").toDouble(), 20.0);
+    QCOMPARE(same.value("calibrated").toDouble(), 20.0);
+
+    // Warmer than the calibration the must reads light: 80 read at 28 °C is 82.14 °Oe.
+    const Outcome warm = RunLine("must oe 80 --temp 28 --explain");
+    QCOMPARE(warm.status, ExitOk);
+    const QStringList lines = Lines(warm);
+    QVERIFY(lines.contains(u8"Read at 28 °C on a hydrometer calibrated at 20 °C: 80"));
+    QVERIFY(lines.contains(u8"Oechsle (°Oe): 82"));
+    QVERIFY2(lines.contains(u8"Oechsle at 20 °C = ((80 / 1000 + 1) × 998.206745559616677 / "
+                            u8"996.235298693649202 − 1) × 1000 = 82.1372085671294887 → 82"),
+             qPrintable(Out(warm)));
+    QVERIFY(lines.contains(u8"Oechsle = 82.1372085671294887 (the reading corrected for "
+                           u8"temperature) → 82 °Oe"));
+
+    // The corrected value is what must fit the range.
+    const QJsonObject high = ParseJson(RunLine("must sg 1.148 --temp 35 --json"));
+    QCOMPARE(high.value("entry").toString(), QStringLiteral("1.150"));
+    QCOMPARE(high.value("reading").toString(), QStringLiteral("1.148"));
+
+    // Polish, with a calibration of 15 °C and a cold reading.
+    const Outcome polish = RunLine("must sg 1,090 --temp 10 --calibrated 15", Polish);
+    QVERIFY2(Lines(polish).contains(u8"Odczyt w 10 °C areometrem kalibrowanym w 15 °C: 1,090"),
+             qPrintable(Out(polish)));
+    QVERIFY(Lines(polish).contains(u8"SG: 1,089"));
+}
+
 void OrvelocalcTest::helpAndVersion() {
     const Outcome help = RunLine("--help");
     QCOMPARE(help.status, ExitOk);
     QVERIFY(Out(help).startsWith("Usage:"));
     QVERIFY(Out(help).contains("orvelocalc must SCALE VALUE"));
+    for (const char* option : {"--explain", "--temp CELSIUS", "--calibrated CELSIUS", "sg"})
+        QVERIFY2(Out(help).contains(QLatin1String(option)), option);
     QVERIFY(help.err.empty());
 
     const Outcome version = RunLine("--version");
@@ -374,6 +602,12 @@ void OrvelocalcTest::badInput_data() {
     QTest::newRow("lone separator")
         << Split("must kmw .") << false << "'.' is not a valid floating point value.";
     QTest::newRow("letters as value") << Split("must brix 2O") << false << "'2O'";
+    QTest::newRow("--temp on blg")
+        << Split("must blg 20 --temp 25 --explain") << false << "sg or oe only";
+    QTest::newRow("--temp out of range, JSON")
+        << Split("must sg 1.08 --temp 45 --json") << false << "outside 0 to 40";
+    QTest::newRow("gravity on a comma locale") << Split("must sg 1.083 --explain") << true
+                                               << "'1.083' is not a valid floating point value.";
 }
 
 void OrvelocalcTest::badInput() {

@@ -11,6 +11,7 @@ class ProcessTest : public QObject {
 private slots:
     void so2JsonAsTheWindowShows();
     void mustJsonAsTheWindowShows();
+    void explainOnAPolishSystem();
     void systemLocaleSetsLanguageAndSeparator_data();
     void systemLocaleSetsLanguageAndSeparator();
     void exitStatus_data();
@@ -85,6 +86,17 @@ void ProcessTest::mustJsonAsTheWindowShows() {
              QString::fromUtf8(u8"34.29 °Bx"));
 }
 
+void ProcessTest::explainOnAPolishSystem() {
+    // UTF-8 on stdout whatever the locale's name, words and separator from the system.
+    const Result result = RunOrvelocalc({"so2", "30", "--explain"}, "LANG", "pl_PL.UTF-8");
+    QCOMPARE(result.status, 0);
+    QVERIFY(result.err.isEmpty());
+    const QString text = QString::fromUtf8(result.out);
+    QVERIFY2(text.contains(QString::fromUtf8(
+                 u8"\nMIRASET M 15%, dawka na 100 l = 30 × 0,79 = 23,7 → 23,70 g\n")),
+             qPrintable(text));
+}
+
 void ProcessTest::systemLocaleSetsLanguageAndSeparator_data() {
     // Qt reads these variables itself, so the Polish locale need not be generated here.
     QTest::addColumn<QString>("variable");
@@ -134,6 +146,12 @@ void ProcessTest::exitStatus_data() {
     QTest::newRow("bad number") << QStringList{"must", "brix", "1,5"} << 2 << QByteArray();
     QTest::newRow("unknown option") << QStringList{"so2", "30", "--nope"} << 2 << QByteArray();
     QTest::newRow("empty target") << QStringList{"so2", ""} << 0 << QByteArray("Dosage of SO");
+    QTest::newRow("temperature out of range")
+        << QStringList{"must", "oe", "80", "--temp", "45", "--explain"} << 2 << QByteArray();
+    QTest::newRow("temperature on brix")
+        << QStringList{"must", "brix", "20", "--temp", "25"} << 2 << QByteArray();
+    QTest::newRow("gravity") << QStringList{"must", "sg", "1.083"} << 0
+                             << QByteArray("Sugar and alcohol\nSG: 1.083\n");
 }
 
 void ProcessTest::exitStatus() {
