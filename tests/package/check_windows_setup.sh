@@ -58,6 +58,10 @@ registry_value() { # name: prints the value's data
 
 echo "== Installing $setup silently"
 win wineboot -i >/dev/null 2>&1
+# Qt's messages go to stderr, not to the debugger, even without a console. Wine passes no QT_*
+# variable from here, so it is set in the prefix.
+win reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
+"$wineserver" -w
 win "$setup" /S || fail "the setup ended with status $?"
 "$wineserver" -w
 local_appdata=$(win_env LOCALAPPDATA)
@@ -111,18 +115,27 @@ WINEPATH=$(windows_path "$install_dir") timeout 120 "$wine" "$capture" \
 [ "$(version_line "$work/window-version.txt")" = "orvelo $version" ] ||
     fail "orvelo.exe --version printed '$(version_line "$work/window-version.txt")'"
 
-# An unknown screen is refused only after the whole window has been built, so status 2 shows
-# that every DLL and plugin the window needs was found and loaded.
-status=0
-timeout 120 "$wine" "$window" -platform offscreen --screen nowhere >/dev/null 2>&1 || status=$?
-[ "$status" = 2 ] || fail "orvelo.exe --screen nowhere ended with status $status, not 2"
+# An unknown screen is refused only after the whole window has been built, so this message
+# shows that every DLL and plugin the window needs was found and loaded. (Its status, 2, is no
+# proof: Qt ends with 2 as well when it finds no platform plugin.)
+window_built() { # folder of orvelo.exe
+    local status=0
+    timeout 120 "$wine" "$1/orvelo.exe" -platform offscreen --screen nowhere \
+        >/dev/null 2>"$work/window-stderr.txt" || status=$?
+    if [ "$status" != 2 ] || ! grep -q "^Unknown screen 'nowhere'" "$work/window-stderr.txt"; then
+        fail "orvelo.exe in $1 was not built up (status $status):
+$(cat "$work/window-stderr.txt")"
+    fi
+}
+window_built "$install_dir"
 # Then the window as a user starts it: it must stay up in its message loop until closed.
-"$wine" "$window" -platform offscreen >/dev/null 2>&1 &
+"$wine" "$window" -platform offscreen >/dev/null 2>"$work/window-stderr.txt" &
 window_pid=$!
 sleep 15
 kill -0 "$window_pid" 2>/dev/null || {
     wait "$window_pid" && status=0 || status=$?
-    fail "the window ended by itself with status $status"
+    fail "the window ended by itself with status $status:
+$(cat "$work/window-stderr.txt")"
 }
 win taskkill /f /im orvelo.exe >/dev/null 2>&1 || true
 wait "$window_pid" 2>/dev/null || true
@@ -149,10 +162,7 @@ win "$portable/orvelocalc.exe" so2 30 --json >"$work/portable-so2-30.json" ||
     fail "orvelocalc.exe from the zip failed"
 cmp "$work/windows-so2-30.json" "$work/portable-so2-30.json" ||
     fail "orvelocalc.exe from the zip answers differently"
-status=0
-timeout 120 "$wine" "$portable/orvelo.exe" -platform offscreen --screen nowhere \
-    >/dev/null 2>&1 || status=$?
-[ "$status" = 2 ] || fail "orvelo.exe from the zip ended with status $status, not 2"
+window_built "$portable"
 
 echo "== Uninstalling"
 win "$install_dir/uninstall.exe" /S || fail "the uninstaller ended with status $?"
