@@ -26,6 +26,12 @@ zip=$build/Orvelo-$version-windows-x64.zip
 [ -f "$setup" ] || fail "no $setup"
 [ -f "$zip" ] || fail "no $zip"
 
+# The setup carries the version too, and both packages the repository's licence text.
+setup_version=$(wrestool -x --raw --type=16 "$setup" | strings -el | grep -x -A1 ProductVersion |
+    tail -n 1)
+[ "$setup_version" = "$version" ] || fail "the setup's version information says '$setup_version'"
+licence=$(cd "$(dirname "$0")/../.." && pwd)/LICENSE
+
 rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
@@ -73,6 +79,8 @@ shortcut=$(unix_path "$start_menu\\Orvelo.lnk")
 for file in orvelo.exe orvelocalc.exe uninstall.exe LICENSE.txt; do
     [ -f "$install_dir/$file" ] || fail "$file was not installed"
 done
+tr -d '\r' <"$install_dir/LICENSE.txt" | cmp -s - "$licence" ||
+    fail "the installed LICENSE.txt is not the repository's LICENSE"
 [ "$(registry_value DisplayName)" = Orvelo ] || fail "no Add/Remove Programs entry named Orvelo"
 [ "$(registry_value DisplayVersion)" = "$version" ] ||
     fail "Add/Remove Programs shows version '$(registry_value DisplayVersion)', not $version"
