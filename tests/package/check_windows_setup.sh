@@ -182,6 +182,24 @@ if win reg query "$registry_key" >/dev/null 2>&1; then
     fail "the Add/Remove Programs entry was left behind"
 fi
 
+echo "== Into a folder of the user's choice, which holds a file of theirs"
+chosen='C:\Tools\Orvelo'
+chosen_dir=$(unix_path "$chosen")
+mkdir -p "$chosen_dir"
+echo "my notes" >"$chosen_dir/notes.txt"
+win "$setup" /S "/D=$chosen" || fail "the setup into $chosen ended with status $?"
+"$wineserver" -w
+[ -f "$chosen_dir/orvelo.exe" ] || fail "/D=$chosen did not install there"
+[ "$(registry_value InstallLocation)" = "$chosen" ] ||
+    fail "Add/Remove Programs places it in '$(registry_value InstallLocation)'"
+win "$chosen_dir/uninstall.exe" /S || fail "the uninstaller ended with status $?"
+"$wineserver" -w
+[ "$(cd "$chosen_dir" && find . ! -name . | sort)" = "./notes.txt" ] ||
+    fail "after uninstalling, $chosen holds: $(cd "$chosen_dir" && find . ! -name .)"
+if win reg query "$registry_key" >/dev/null 2>&1; then
+    fail "the Add/Remove Programs entry was left behind"
+fi
+
 echo "== Compared with the Linux build"
 if [ -z "$host_calc" ]; then
     echo "SKIPPED: no Linux orvelocalc given (ORVELO_HOST_ORVELOCALC), so the Windows answers" \
