@@ -20,6 +20,10 @@ fail() {
     exit 1
 }
 
+for tool in wrestool strings; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian: icoutils, binutils)"
+done
+
 cmake --build "$build" --target windows_package
 setup=$build/Orvelo-$version-setup.exe
 zip=$build/Orvelo-$version-windows-x64.zip
