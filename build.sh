@@ -22,6 +22,10 @@ packages=(
 # for a decimal-comma C locale.
 test_packages=(clang libclang-rt-14-dev help2man dpkg-dev file lintian appstream desktop-file-utils
     python3-debian locales)
+# The Windows leg: the MinGW cross compiler, the host's Qt tools the kit uses (moc, rcc, lrelease:
+# already above), Wine to run the tests, xz and flock to unpack the kit and share one prefix;
+# for the installer, NSIS, and rsvg-convert with icotool to make the programs' icon.
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 xz-utils util-linux nsis librsvg2-bin icoutils)
 
 install_missing() {
     local missing=()
@@ -52,6 +56,33 @@ preset=default
 configure_and_build() {
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+# The same suite built for Windows with the Qt kit and run under Wine. Without a kit it says
+# so in one line and leaves the result to the Linux legs.
+windows_leg() {
+    local status=0
+    scripts/windows-kit.sh >"$here/build/windows-kit.log" 2>&1 || status=$?
+    if [ "$status" = 3 ]; then
+        echo "== Windows build skipped: $(cat "$here/build/windows-kit.log")"
+        return 0
+    elif [ "$status" != 0 ]; then
+        cat "$here/build/windows-kit.log" >&2
+        exit "$status"
+    fi
+    echo "== The same tests built for Windows, run under Wine"
+    install_missing "${windows_packages[@]}"
+    # The installed Windows programs must print what the Linux build prints, byte for byte.
+    local werror=OFF
+    [ "$preset" = ci ] && werror=ON
+    cmake --preset windows -DORVELO_WERROR="$werror" \
+        -DORVELO_HOST_ORVELOCALC="$here/build/$preset/src/cli/orvelocalc" >/dev/null
+    cmake --build --preset windows -j "$(nproc)"
+    # One Wine prefix for the whole run, made afresh so nothing of an earlier run decides.
+    export WINEPREFIX="$here/build/windows/wine-prefix"
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
+    ctest --preset windows -j "$(nproc)"
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
 
 command=${1:-}
@@ -85,6 +116,7 @@ test)
     ctest --preset sanitize -j "$(nproc)"
     echo "== Fuzzing number text (bounded)"
     scripts/fuzz.sh 30
+    windows_leg
     ;;
 *)
     usage >&2

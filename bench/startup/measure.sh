@@ -5,6 +5,9 @@
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS]
 #
 # BUILD_DIR defaults to build/default, RUNS (timed runs per program and platform) to 60.
+# A Windows build (the `windows` preset, build/windows) runs under Wine through the build's
+# wine-run.sh, in one Wine prefix and with one Wine server kept for the whole run: offscreen,
+# and with Qt's windows platform drawing through Wine into the Xvfb server.
 # Prints the median wall time and the median peak resident memory of each program, and the
 # ratios of Orvelo to the bare window. On a machine shared with other work, run it as root under
 # `chrt -f 50` so that the other processes do not stretch the programs' wall time.
@@ -18,14 +21,23 @@ fi
 build=${1:-build/default}
 runs=${2:-60}
 memory_runs=15
+suffix=
+runner=()
+if [ -x "$build/wine-run.sh" ]; then
+    suffix=.exe
+    runner=("$(realpath "$build/wine-run.sh")")
+fi
+# Qt's Windows builds put every program in the build folder itself.
+programs=$build/bench/startup
+[ -n "$suffix" ] && programs=$build
 for program in orvelo_startup_bench orvelo_startup_baseline; do
-    if [ ! -x "$build/bench/startup/$program" ]; then
-        echo "measure.sh: no $build/bench/startup/$program; build the project in $build first" >&2
+    if [ ! -f "$programs/$program$suffix" ]; then
+        echo "measure.sh: no $programs/$program$suffix; build the project in $build first" >&2
         exit 1
     fi
 done
-bench=$(realpath "$build/bench/startup/orvelo_startup_bench")
-baseline=$(realpath "$build/bench/startup/orvelo_startup_baseline")
+bench=$(realpath "$programs/orvelo_startup_bench$suffix")
+baseline=$(realpath "$programs/orvelo_startup_baseline$suffix")
 
 need() { # command, Debian package
     command -v "$1" >/dev/null && return
@@ -42,12 +54,12 @@ measure_here() {
     local platform=$1 tmp
     tmp=$(mktemp -d)
     hyperfine --shell=none --style none --warmup 5 --runs "$runs" --export-csv "$tmp/times.csv" \
-        -n baseline "$baseline" -n orvelo "$bench" >/dev/null
+        -n baseline "${runner[*]} $baseline" -n orvelo "${runner[*]} $bench" >/dev/null
     for name in baseline orvelo; do
         local program=$baseline
         [ "$name" = orvelo ] && program=$bench
         for _ in $(seq "$memory_runs"); do
-            /usr/bin/time -f %M -o "$tmp/rss" "$program"
+            /usr/bin/time -f %M -o "$tmp/rss" "${runner[@]}" "$program"
             cat "$tmp/rss" >>"$tmp/$name.rss"
         done
     done
@@ -65,34 +77,67 @@ measure_here() {
         }
         END {
             b = med(base, length(base)) / 1024; r = med(real, length(real)) / 1024
-            printf "%-9s  %-8s  %9.1f ms  %9.1f MiB\n", platform, "baseline", median["baseline"], b
-            printf "%-9s  %-8s  %9.1f ms  %9.1f MiB\n", platform, "orvelo", median["orvelo"], r
-            printf "%-9s  %-8s  %9.2f x   %+9.1f MiB (%.2f x)\n", platform, "ratio",
+            printf "%-14s  %-8s  %9.1f ms  %9.1f MiB\n", platform, "baseline", median["baseline"], b
+            printf "%-14s  %-8s  %9.1f ms  %9.1f MiB\n", platform, "orvelo", median["orvelo"], r
+            printf "%-14s  %-8s  %9.2f x   %+9.1f MiB (%.2f x)\n", platform, "ratio",
                 median["orvelo"] / median["baseline"], r - b, r / b
         }' "$tmp/times.csv" "$tmp/baseline.rss" "$tmp/orvelo.rss"
     rm -rf "$tmp"
 }
 
-if [ -n "$inner" ]; then
-    measure_here xvfb
-    exit
-fi
 
 # Qt warns on every run without one; a private folder keeps the output to the figures.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR
     XDG_RUNTIME_DIR=$(mktemp -d)
-    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    cleanup='rm -rf "$XDG_RUNTIME_DIR"'
+    trap "$cleanup" EXIT
 fi
 
 need hyperfine hyperfine
 need xvfb-run xvfb
 [ -x /usr/bin/time ] || need /usr/bin/time time
 
+# Under Wine: one prefix, made before the first run, and one Wine server per platform for all
+# its runs, so that neither is measured. The server's desktop belongs to the display it started
+# on, so the Xvfb runs get a server of their own.
+if [ -n "$suffix" ]; then
+    export WINEPREFIX=${WINEPREFIX:-$(realpath "$build")/wine-prefix}
+    wine=$(grep -m1 '^wine=' "${runner[0]}" | cut -d= -f2)
+    wineserver=$(dirname "$wine")/wineserver
+fi
+wine_start() {
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+    "$wineserver" -p
+    timeout 120 "${runner[@]}" "$baseline" >/dev/null 2>&1 || true
+}
+wine_stop() {
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+}
+if [ -n "$suffix" ] && [ -z "$inner" ]; then
+    trap 'wine_stop;'"${cleanup:-}" EXIT
+    echo "$("$wine" --version), prefix $WINEPREFIX"
+fi
+platform=
+[ -n "$suffix" ] && platform=wine-
+if [ -n "$inner" ]; then
+    if [ -n "$suffix" ]; then
+        wine_start
+        trap wine_stop EXIT
+    fi
+    measure_here "${platform}xvfb"
+    exit
+fi
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 echo "$runs timed runs and $memory_runs memory runs of each program per platform"
-printf "%-9s  %-8s  %12s  %13s\n" platform program "median time" "median max RSS"
-QT_QPA_PLATFORM=offscreen measure_here offscreen
+printf "%-14s  %-8s  %12s  %13s\n" platform program "median time" "median max RSS"
+export QT_QPA_PLATFORM=offscreen
+[ -n "$suffix" ] && wine_start
+measure_here "${platform}offscreen"
+[ -n "$suffix" ] && wine_stop
+unset QT_QPA_PLATFORM
 # One X server for every run, so that its start-up is not measured.
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     "$0" --xvfb-inner "$build" "$runs"

@@ -11,6 +11,7 @@
 #include "scales.h"
 #include "softbutton.h"
 #include "swiperecognizer.h"
+#include "systemlanguage.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
 
@@ -56,9 +57,9 @@ TfrmOrvelo::LanguageSource& languageSource() {
     return source;
 }
 
-// The two-letter ISO 639 name of the system locale ("pl", "de"), as the Windows shell gives it.
+// The two-letter ISO 639 name of the user's locale ("pl", "de"); "en" when the system cannot say.
 std::optional<QString> systemLanguage() {
-    return QLocale::languageToCode(QLocale::system().language());
+    return orvelo::shell::LanguageIdentifier();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "orvelocalc.h"
 
 #include "calculation.h"
+#include "console.h"
 #include "dictionary.h"
 #include "numbertext.h"
 #include "report.h"
+#include "systemlanguage.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -36,12 +38,6 @@ std::string Output(const Request& request) {
     const MustReport report = ComputeMust(request);
     return request.json ? MustJson(report, request.explain)
                         : MustText(report, request.decimalSeparator, request.explain);
-}
-
-void Write(const std::string& text, std::FILE* stream) {
-    if (!text.empty())
-        std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
 }
 
 } // namespace
@@ -121,10 +117,13 @@ int Main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVELO_VERSION));
-    const Outcome outcome =
-        Run(QCoreApplication::arguments().mid(1), DefaultsFor(QLocale::system()));
-    Write(outcome.out, stdout);
-    Write(outcome.err, stderr);
+    Defaults defaults = DefaultsFor(QLocale::system());
+    // The same language as the window picks; on Windows that is the user's locale, not the
+    // LANG variable Qt's system locale would also look at.
+    defaults.language = MapLanguage(shell::LanguageIdentifier());
+    const Outcome outcome = Run(QCoreApplication::arguments().mid(1), defaults);
+    shell::WriteText(outcome.out, stdout);
+    shell::WriteText(outcome.err, stderr);
     return outcome.status;
 }
 

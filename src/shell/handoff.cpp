@@ -1,7 +1,8 @@
 #include "handoff.h"
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
+#include "shellexecute.h"
+
 #include <shellapi.h>
 #else
 #include <QProcess>
@@ -24,7 +25,20 @@ void HandOver(const QString& address) {
         SystemOpen(address);
 }
 
+#ifdef Q_OS_WIN
+ShellExecuteFunction& CurrentShellExecute() {
+    static ShellExecuteFunction function = nullptr;
+    return function;
+}
+#endif
+
 } // namespace
+
+#ifdef Q_OS_WIN
+void SetShellExecute(ShellExecuteFunction function) {
+    CurrentShellExecute() = function;
+}
+#endif
 
 void SetOpener(Opener opener) {
     CurrentOpener() = std::move(opener);
@@ -55,8 +69,11 @@ void CallPhone(const QString& number) {
 
 void SystemOpen(const QString& address) {
 #ifdef Q_OS_WIN
-    ShellExecuteW(nullptr, L"OPEN", reinterpret_cast<const wchar_t*>(address.utf16()), nullptr,
-                  nullptr, SW_SHOWNORMAL);
+    const ShellExecuteFunction function =
+        CurrentShellExecute() ? CurrentShellExecute() : ShellExecuteW;
+    // No owner window, no parameters, no directory; the result is of no use to anyone.
+    function(nullptr, L"OPEN", reinterpret_cast<const wchar_t*>(address.utf16()), nullptr, nullptr,
+             SW_SHOWNORMAL);
 #else
 #ifdef Q_OS_MACOS
     const QString program = QStringLiteral("open");

@@ -8,6 +8,7 @@
 #include "scales.h"
 #include "scaleselector.h"
 #include "shopsettings.h"
+#include "systemlanguage.h"
 
 #include <optional>
 
@@ -69,6 +70,8 @@ private slots:
     void installsOneDictionaryAndAsksOnce_data();
     void installsOneDictionaryAndAsksOnce();
     void systemLocaleDecides();
+    void userLocaleQueryDecides_data();
+    void userLocaleQueryDecides();
     void selectedScaleNameFitsTheClosedSelector_data();
     void selectedScaleNameFitsTheClosedSelector();
 
@@ -84,6 +87,7 @@ void TestLanguage::init() {
 
 void TestLanguage::cleanup() {
     TfrmOrvelo::setLanguageSource({});
+    orvelo::shell::SetLocaleQuery({});
 }
 
 void TestLanguage::addSystems() {
@@ -159,6 +163,24 @@ void TestLanguage::installsOneDictionaryAndAsksOnce() {
 void TestLanguage::systemLocaleDecides() {
     // The real source: the system locale's language, whatever this machine has.
     const bool polish = QLocale::system().language() == QLocale::Polish;
+    FormFixture f;
+    compareShown(f, polish ? Polish : English);
+}
+
+void TestLanguage::userLocaleQueryDecides_data() {
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<bool>("polish");
+    QTest::newRow("Polish user") << std::optional<QString>(QStringLiteral("pl")) << true;
+    QTest::newRow("German user") << std::optional<QString>(QStringLiteral("de")) << false;
+    // A failed query is "en", not the design language a platform without the service keeps.
+    QTest::newRow("query fails") << std::optional<QString>() << false;
+}
+
+void TestLanguage::userLocaleQueryDecides() {
+    // The window's own source, with only the system's answer replaced.
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(bool, polish);
+    orvelo::shell::SetLocaleQuery([answer] { return answer; });
     FormFixture f;
     compareShown(f, polish ? Polish : English);
 }

@@ -97,6 +97,7 @@ class TestLook : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void coloursAndTextSizes_data();
@@ -128,6 +129,17 @@ private slots:
     void idleAwayFromTheStartScreen_data();
     void idleAwayFromTheStartScreen();
 };
+
+void TestLook::initTestCase() {
+#ifdef Q_OS_WIN
+    // The offscreen platform on Windows renders with FreeType at full hinting, which rounds every
+    // glyph's advance up to whole pixels ("18.75 ppm" is 68 px there, 65 px on Linux, where
+    // fontconfig hints lightly). The proportions below hold for text measured as on Linux.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(font);
+#endif
+}
 
 void TestLook::init() {
     startIn(QStringLiteral("en"));

@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QTest>
 
@@ -31,12 +32,18 @@ struct Result {
 Result RunOrvelocalc(const QStringList& arguments, const QString& variable = "LC_ALL",
                      const QString& locale = "C.UTF-8") {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    // The locale is the user's setting there; the variables decide nothing.
+    Q_UNUSED(variable);
+    Q_UNUSED(locale);
+#else
     for (const QString& name : environment.keys()) {
         if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG") ||
             name == QLatin1String("LANGUAGE"))
             environment.remove(name);
     }
     environment.insert(variable, locale);
+#endif
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVELOCALC_PATH), arguments);
@@ -104,6 +111,35 @@ void ProcessTest::systemLocaleSetsLanguageAndSeparator_data() {
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("kaldaMass");
+#ifdef Q_OS_WIN
+    // On Windows a child has the user's locale, whatever its environment says. CTest runs this
+    // once per user locale (ORVELO_USER_LOCALE, with Wine started in it); a run without one
+    // expects what this process's own locale gives.
+    const QByteArray user = qgetenv("ORVELO_USER_LOCALE");
+    if (user == "pl_PL") {
+        QTest::newRow("Polish user") << ""
+                                     << "" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
+        QTest::newRow("Polish user, overridden")
+            << ""
+            << "" << QStringList{"--lang", "en", "--decimal-point"} << u8"Dosage of SO₂"
+            << "5.37 g";
+    } else if (user == "de_DE") {
+        QTest::newRow("German user: English, comma")
+            << ""
+            << "" << QStringList() << u8"Dosage of SO₂" << "5,37 g";
+    } else if (user.isEmpty()) {
+        const QLocale system = QLocale::system();
+        const bool polish = system.language() == QLocale::Polish;
+        QTest::newRow("this user")
+            << ""
+            << "" << QStringList() << (polish ? u8"Dawkowanie SO₂" : u8"Dosage of SO₂")
+            << (system.decimalPoint() == QStringLiteral(",") ? "5,37 g" : "5.37 g");
+    } else {
+        QTest::newRow("English user") << ""
+                                      << "" << QStringList() << u8"Dosage of SO₂" << "5.37 g";
+    }
+    return;
+#endif
     QTest::newRow("LANG Polish") << "LANG"
                                  << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂"
                                  << "5,37 g";
