@@ -4,6 +4,7 @@
 #include "frmorvelo.h"
 
 #include "dosage.h"
+#include "entry.h"
 #include "explanationtext.h"
 #include "flagguard.h"
 #include "numbertext.h"
@@ -15,14 +16,9 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <cmath>
-
 using orvelo::Extended;
 
 namespace {
-
-constexpr Extended DosageStep = 10; // mg/l a held arrow adds per tick
-constexpr Extended SugarStep = 5;   // scale units a held arrow adds per tick
 
 QString fromCore(const std::string& text) {
     return QString::fromStdString(text);
@@ -46,15 +42,10 @@ Extended TfrmOrvelo::CheckDosage(Extended x) {
     if (InCheck)
         return x;
     FlagGuard checking(InCheck);
-    Extended result = x;
-    if (x < orvelo::DosageLowest || std::isnan(x)) {
-        Edit1->setText(formatGeneral(orvelo::DosageLowest));
-        result = orvelo::DosageLowest;
-    }
-    if (x > orvelo::DosageHighest) {
-        Edit1->setText(formatGeneral(orvelo::DosageHighest));
-        result = orvelo::DosageHighest;
-    }
+    const Extended result = orvelo::KeepDosageInRange(x);
+    // NaN is moved too, and compares unequal to its bound.
+    if (result != x)
+        Edit1->setText(formatGeneral(result));
     return result;
 }
 
@@ -84,13 +75,9 @@ void TfrmOrvelo::ShowDosage(Extended x) {
 }
 
 void TfrmOrvelo::Edit1Validate(QString& text) {
-    if (text.isEmpty())
-        text = formatGeneral(orvelo::DosageLowest);
-    const Extended parsed = orvelo::ParseNumber(text.toStdString(), m_separator);
-    const Extended v = CheckDosage(parsed);
-    ShowDosage(v);
-    if (v != parsed)
-        text = formatGeneral(v);
+    const auto entry = orvelo::ConfirmDosageText(text.toStdString(), m_separator);
+    ShowDosage(entry.value);
+    text = fromCore(entry.text);
 }
 
 void TfrmOrvelo::actUpExecute() {
@@ -98,7 +85,8 @@ void TfrmOrvelo::actUpExecute() {
         InTap = false;
         return;
     }
-    Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) + 1)));
+    Edit1->setText(fromCore(
+        orvelo::StepDosage(Edit1->text().toStdString(), +orvelo::DosageTapStep, m_separator)));
 }
 
 void TfrmOrvelo::actDownExecute() {
@@ -106,21 +94,18 @@ void TfrmOrvelo::actDownExecute() {
         InTap = false;
         return;
     }
-    Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) - 1)));
+    Edit1->setText(fromCore(
+        orvelo::StepDosage(Edit1->text().toStdString(), -orvelo::DosageTapStep, m_separator)));
 }
 
 void TfrmOrvelo::actClearExecute() {
-    Edit1->setText(QString::fromLatin1(orvelo::DosageDefaultText));
+    Edit1->setText(fromCore(orvelo::ClearedDosageText()));
 }
 
 // Sugar page.
 
 QString TfrmOrvelo::FormatSugarValue(Extended x) const {
-    const int index = ComboBox1->currentIndex();
-    if (index < 0 || index >= orvelo::ScaleCount)
-        return formatGeneral(x);
-    return fromCore(orvelo::FormatNumber(
-        x, orvelo::EntryScales()[static_cast<size_t>(index)].entryFormat, m_separator));
+    return fromCore(orvelo::FormatMustEntry(ComboBox1->currentIndex(), x, m_separator));
 }
 
 void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& resultText,
@@ -130,17 +115,13 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
         return;
     FlagGuard applying(InSugarCalc);
     const orvelo::EntryScale& scale = orvelo::EntryScales().at(static_cast<size_t>(scaleIndex));
-    const QString entered = text.isEmpty() ? QStringLiteral("0") : text;
-    Extended v = orvelo::ParseNumber(entered.toStdString(), m_separator);
-    const Extended parsed = v;
-    if (v < scale.lowest) {
-        v = scale.lowest;
-        resultText = fromCore(orvelo::FormatNumber(v, scale.entryFormat, m_separator));
-        edtSugar->setText(resultText);
-    }
-    if (update && v > scale.highest) {
-        v = scale.highest;
-        resultText = fromCore(orvelo::FormatNumber(v, scale.entryFormat, m_separator));
+    // Only a value whose results are shown is held to the scale's highest value.
+    const auto entry =
+        orvelo::ConfirmMustText(scaleIndex, text.toStdString(), m_separator,
+                                update ? orvelo::MustBounds::Both : orvelo::MustBounds::LowestOnly);
+    const Extended v = entry.value;
+    if (entry.moved) {
+        resultText = fromCore(entry.text);
         edtSugar->setText(resultText);
     }
     ((*FsugarCalc).*scale.calc)(v);
@@ -148,7 +129,7 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
         const auto texts = orvelo::SugarResultTexts(*FsugarCalc, m_separator);
         const auto explained = orvelo::ExplainMust(
             scaleIndex, *FsugarCalc,
-            v == parsed ? orvelo::Origin::Entered : orvelo::Origin::MovedIntoRange, m_separator);
+            entry.moved ? orvelo::Origin::MovedIntoRange : orvelo::Origin::Entered, m_separator);
         for (size_t i = 0; i < texts.size(); ++i)
             showCell(m_sugarTexts[i], fromCore(texts[i]), explained[i]);
     }
@@ -173,7 +154,9 @@ void TfrmOrvelo::actUpSugarExecute() {
         InTap = false;
         return;
     }
-    edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) + 1));
+    edtSugar->setText(
+        fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
+                                  +orvelo::MustTapStep, m_separator)));
 }
 
 void TfrmOrvelo::actDownSugarExecute() {
@@ -181,12 +164,14 @@ void TfrmOrvelo::actDownSugarExecute() {
         InTap = false;
         return;
     }
-    edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) - 1));
+    edtSugar->setText(
+        fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
+                                  -orvelo::MustTapStep, m_separator)));
 }
 
 void TfrmOrvelo::actClearSugarExecute() {
     QString ignored;
-    ApplySugarValue(orvelo::Brix, QStringLiteral("20"), ignored, false);
+    ApplySugarValue(orvelo::ClearedMustScale, fromCore(orvelo::ClearedMustText()), ignored, false);
     ComboBox1Change();
 }
 
@@ -214,15 +199,21 @@ void TfrmOrvelo::SpeedButton13MouseUp() {
 void TfrmOrvelo::tmrUpTimer() {
     InTap = true;
     if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) + DosageStep)));
+        Edit1->setText(fromCore(
+            orvelo::StepDosage(Edit1->text().toStdString(), +orvelo::DosageHoldStep, m_separator)));
     if (TabControl3->currentWidget() == TabItem32)
-        edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) + SugarStep));
+        edtSugar->setText(
+            fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
+                                      +orvelo::MustHoldStep, m_separator)));
 }
 
 void TfrmOrvelo::tmrDownTimer() {
     InTap = true;
     if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) - DosageStep)));
+        Edit1->setText(fromCore(
+            orvelo::StepDosage(Edit1->text().toStdString(), -orvelo::DosageHoldStep, m_separator)));
     if (TabControl3->currentWidget() == TabItem32)
-        edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) - SugarStep));
+        edtSugar->setText(
+            fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
+                                      -orvelo::MustHoldStep, m_separator)));
 }

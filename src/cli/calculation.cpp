@@ -5,42 +5,13 @@
 #include "numbertext.h"
 #include "sugarcalc.h"
 
-#include <cmath>
-
 namespace orvelo::cli {
 
 namespace {
 
-// Raising a computed addition must not add a whole mg/l for the last bits of powl's result.
-constexpr Extended RoundingSlack = 1e-9L;
-
-// A target the entry holds as `shown`, clamped to the bounds the way the range check does.
-So2Entry ClampSo2(Extended parsed, std::string shown, char decimalSeparator) {
-    So2Entry entry{std::move(shown), parsed};
-    if (std::isnan(parsed) || parsed < DosageLowest)
-        entry.value = DosageLowest;
-    if (parsed > DosageHighest)
-        entry.value = DosageHighest;
-    if (entry.value != parsed)
-        entry.text = FormatGeneral(entry.value, decimalSeparator);
-    return entry;
-}
-
 std::string Batch(Extended perHundredLitres, Extended litres, const char* pattern,
                   char decimalSeparator) {
-    return FormatNumber(perHundredLitres * litres / 100, pattern, decimalSeparator);
-}
-
-// A value outside the scale's range is moved to the nearer end, and then shown as the entry
-// shows that end.
-MustEntry KeepInRange(int scale, MustEntry entry, char decimalSeparator) {
-    const EntryScale& entryScale = AnyEntryScale(scale);
-    if (entry.value < entryScale.lowest || entry.value > entryScale.highest) {
-        entry.value = entry.value < entryScale.lowest ? entryScale.lowest : entryScale.highest;
-        entry.text = FormatNumber(entry.value, entryScale.entryFormat, decimalSeparator);
-        entry.moved = true;
-    }
-    return entry;
+    return FormatNumber(BatchAmount(perHundredLitres, litres), pattern, decimalSeparator);
 }
 
 } // namespace
@@ -48,12 +19,7 @@ MustEntry KeepInRange(int scale, MustEntry entry, char decimalSeparator) {
 So2Entry ConfirmSo2Target(const std::string& typed, char decimalSeparator) {
     if (KeepAllowed(typed, DosageEntryChars) != typed)
         throw BadInput("SO2 target '" + typed + "' is not a whole number of mg/l (digits only)");
-    const std::string text = typed.empty() ? std::string("1") : typed;
-    return ClampSo2(ParseNumber(text, decimalSeparator), text, decimalSeparator);
-}
-
-So2Entry ConfirmSo2Value(Extended wanted, char decimalSeparator) {
-    return ClampSo2(wanted, FormatGeneral(wanted, decimalSeparator), decimalSeparator);
+    return ConfirmDosageText(typed, decimalSeparator);
 }
 
 std::vector<Explanation> ExplainPhAddition(const PhAddition& ph, const So2Entry& entry,
@@ -71,27 +37,13 @@ std::vector<Explanation> ExplainPhAddition(const PhAddition& ph, const So2Entry&
     out[1].value = ph.addition;
     out[1].shown = FormatNumber(ph.addition, mgl, decimalSeparator);
     out[2].quantity = Explained::SO2Target;
-    out[2].formula = "min(max(ceil({addition} − " + FormatGeneral(RoundingSlack, '.') + "), " +
-                     FormatGeneral(DosageLowest, '.') + "), " + FormatGeneral(DosageHighest, '.') +
-                     ")";
+    out[2].formula = "min(max(ceil({addition} − " + FormatGeneral(AdditionRoundingSlack, '.') +
+                     "), " + FormatGeneral(DosageLowest, '.') + "), " +
+                     FormatGeneral(DosageHighest, '.') + ")";
     out[2].inputs = {{"addition", ph.addition}};
     out[2].value = entry.value;
     out[2].shown = entry.text + " mg/l";
     return out;
-}
-
-PhAddition ComputePhAddition(Extended ph, Extended molecular, Extended current) {
-    PhAddition result;
-    result.ph = ph;
-    result.molecular = molecular;
-    result.current = current;
-    // Free SO2 = molecular SO2 x (1 + 10^(pH - pKa)), both in mg/l.
-    result.needed = molecular * (1 + std::pow(10.0L, ph - SulphurousPKa));
-    result.addition = result.needed - current;
-    result.roundedUp = std::ceil(result.addition - RoundingSlack);
-    result.noneNeeded = result.roundedUp < 1;
-    result.capped = result.roundedUp > DosageHighest;
-    return result;
 }
 
 So2Report ComputeSo2(const Request& request) {
@@ -99,7 +51,7 @@ So2Report ComputeSo2(const Request& request) {
     const char separator = request.decimalSeparator;
     if (request.hasPh) {
         report.ph = ComputePhAddition(request.ph, request.molecular, request.current);
-        report.entry = ConfirmSo2Value(report.ph->roundedUp, separator);
+        report.entry = ConfirmDosageValue(report.ph->roundedUp, separator);
     } else {
         report.entry = ConfirmSo2Target(request.target, separator);
     }
@@ -148,12 +100,11 @@ MustEntry ReadMustValue(const std::string& typed, char decimalSeparator) {
     if (KeepAllowed(typed, SugarEntryChars) != typed)
         throw BadInput("must value '" + typed +
                        "' has characters the entry does not take (digits, '.' and ',')");
-    const std::string text = typed.empty() ? std::string("0") : typed;
-    return {text, ParseNumber(text, decimalSeparator)};
+    return ReadMustText(typed, decimalSeparator);
 }
 
 MustEntry ConfirmMustValue(int scale, const std::string& typed, char decimalSeparator) {
-    return KeepInRange(scale, ReadMustValue(typed, decimalSeparator), decimalSeparator);
+    return KeepMustInRange(scale, ReadMustValue(typed, decimalSeparator), decimalSeparator);
 }
 
 MustReport ComputeMust(const Request& request) {
@@ -169,8 +120,8 @@ MustReport ComputeMust(const Request& request) {
         report.correction =
             ExplainCorrection(request.scale, ReadMustValue(request.value, separator).value,
                               request.readCelsius, request.calibratedCelsius, separator);
-        report.entry = KeepInRange(request.scale,
-                                   {report.correction->shown, report.correction->value}, separator);
+        report.entry = KeepMustInRange(
+            request.scale, {report.correction->shown, report.correction->value, false}, separator);
         report.explain.push_back(*report.correction);
         origin = Origin::Corrected;
     } else {

@@ -2,6 +2,8 @@
 
 #include "numbertext.h"
 
+#include <cmath>
+
 namespace orvelo {
 
 // Factors as stored at extended precision; the products are never rounded before formatting.
@@ -149,6 +151,24 @@ std::array<DosageRowText, AgentCount> DosageTexts(Extended x, char decimalSepara
         row.cation = FormatNumber(agent.cation.compute(x), agent.cation.pattern, decimalSeparator);
     }
     return rows;
+}
+
+PhAddition ComputePhAddition(Extended ph, Extended molecular, Extended current) {
+    PhAddition result;
+    result.ph = ph;
+    result.molecular = molecular;
+    result.current = current;
+    // Free SO2 = molecular SO2 x (1 + 10^(pH - pKa)), both in mg/l.
+    result.needed = molecular * (1 + std::pow(10.0L, ph - SulphurousPKa));
+    result.addition = result.needed - current;
+    result.roundedUp = std::ceil(result.addition - AdditionRoundingSlack);
+    result.noneNeeded = result.roundedUp < 1;
+    result.capped = result.roundedUp > DosageHighest;
+    return result;
+}
+
+Extended BatchAmount(Extended perHundredLitres, Extended litres) {
+    return perHundredLitres * litres / 100;
 }
 
 } // namespace orvelo

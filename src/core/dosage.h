@@ -66,4 +66,28 @@ struct DosageRowText {
 
 std::array<DosageRowText, AgentCount> DosageTexts(Extended x, char decimalSeparator);
 
+// pKa of sulphurous acid for the free/molecular SO2 balance in wine.
+inline constexpr Extended SulphurousPKa = 1.81L;
+
+// Raising a computed addition must not add a whole mg/l for the last bits of powl's result.
+inline constexpr Extended AdditionRoundingSlack = 1e-9L;
+
+// The addition of free SO2 (mg/l) that gives `molecular` mg/l of molecular SO2 at `ph`,
+// given `current` mg/l of free SO2 already in the wine.
+struct PhAddition {
+    Extended ph = 0;
+    Extended molecular = 0;
+    Extended current = 0;
+    Extended needed = 0;    // free SO2 giving the molecular SO2 wanted, mg/l
+    Extended addition = 0;  // needed - current, mg/l
+    Extended roundedUp = 0; // addition raised to a whole mg/l
+    bool noneNeeded = false;
+    bool capped = false; // the entry could not take the whole addition
+};
+
+PhAddition ComputePhAddition(Extended ph, Extended molecular, Extended current);
+
+// An amount given per 100 litres, for a batch of `litres`.
+Extended BatchAmount(Extended perHundredLitres, Extended litres);
+
 } // namespace orvelo

@@ -143,7 +143,7 @@ std::array<DosageExplanations, AgentCount> ExplainDosage(Extended x, char decima
 
 Explanation ExplainBatch(const Explanation& perHundredLitres, Extended litres, const char* pattern,
                          char decimalSeparator) {
-    const Extended value = perHundredLitres.value * litres / 100;
+    const Extended value = BatchAmount(perHundredLitres.value, litres);
     Explanation explanation = Make(
         perHundredLitres.quantity == Explained::DosageVolume ? Explained::BatchVolume
                                                              : Explained::BatchMass,

@@ -6,7 +6,7 @@
 using namespace orvelo;
 using namespace orvelo::cli;
 
-class ArgumentsTest : public QObject {
+class TestArguments : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,7 +43,7 @@ QStringList Split(const QString& line) {
 
 } // namespace
 
-void ArgumentsTest::optionNumber_data() {
+void TestArguments::optionNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("point") << "3.4" << 3.4;
@@ -55,35 +55,29 @@ void ArgumentsTest::optionNumber_data() {
     QTest::newRow("negative zero is zero") << "-0" << 0.0;
 }
 
-void ArgumentsTest::optionNumber() {
+void TestArguments::optionNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(static_cast<double>(ParseOptionNumber(QStringLiteral("--ph"), text)), value);
 }
 
-void ArgumentsTest::optionNumberRefused_data() {
+void TestArguments::optionNumberRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fragment");
-    QTest::newRow("empty") << ""
-                           << "takes a number";
-    QTest::newRow("word") << "abc"
-                          << "takes a number, not 'abc'";
-    QTest::newRow("negative") << "-1"
-                              << "must not be negative";
-    QTest::newRow("negative with comma") << "-0,5"
-                                         << "must not be negative";
-    QTest::newRow("plus sign") << "+1"
-                               << "takes a number";
-    QTest::newRow("exponent") << "1e3"
-                              << "takes a number";
-    QTest::newRow("two separators") << "3,4.5"
-                                    << "takes a number";
-    QTest::newRow("blank") << " 3"
-                           << "takes a number";
+    // clang-format off
+    QTest::newRow("empty") << "" << "takes a number";
+    QTest::newRow("word") << "abc" << "takes a number, not 'abc'";
+    QTest::newRow("negative") << "-1" << "must not be negative";
+    QTest::newRow("negative with comma") << "-0,5" << "must not be negative";
+    QTest::newRow("plus sign") << "+1" << "takes a number";
+    QTest::newRow("exponent") << "1e3" << "takes a number";
+    QTest::newRow("two separators") << "3,4.5" << "takes a number";
+    QTest::newRow("blank") << " 3" << "takes a number";
     QTest::newRow("beyond a double") << QString(400, QLatin1Char('9')) << "too large";
+    // clang-format on
 }
 
-void ArgumentsTest::optionNumberRefused() {
+void TestArguments::optionNumberRefused() {
     QFETCH(QString, text);
     QFETCH(QString, fragment);
     try {
@@ -96,23 +90,20 @@ void ArgumentsTest::optionNumberRefused() {
     }
 }
 
-void ArgumentsTest::defaultsFromLocale_data() {
+void TestArguments::defaultsFromLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<char>("separator");
-    QTest::newRow("Polish") << "pl_PL"
-                            << "pl" << ',';
-    QTest::newRow("US English") << "en_US"
-                                << "en" << '.';
-    QTest::newRow("German: comma, English texts") << "de_DE"
-                                                  << "en" << ',';
-    QTest::newRow("Japanese: point") << "ja_JP"
-                                     << "en" << '.';
-    QTest::newRow("C") << "C"
-                       << "en" << '.';
+    // clang-format off
+    QTest::newRow("Polish") << "pl_PL" << "pl" << ',';
+    QTest::newRow("US English") << "en_US" << "en" << '.';
+    QTest::newRow("German: comma, English texts") << "de_DE" << "en" << ',';
+    QTest::newRow("Japanese: point") << "ja_JP" << "en" << '.';
+    QTest::newRow("C") << "C" << "en" << '.';
+    // clang-format on
 }
 
-void ArgumentsTest::defaultsFromLocale() {
+void TestArguments::defaultsFromLocale() {
     QFETCH(QString, locale);
     QFETCH(QString, language);
     QFETCH(char, separator);
@@ -121,7 +112,7 @@ void ArgumentsTest::defaultsFromLocale() {
     QCOMPARE(defaults.decimalSeparator, separator);
 }
 
-void ArgumentsTest::so2Requests_data() {
+void TestArguments::so2Requests_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("hasPh");
@@ -131,26 +122,19 @@ void ArgumentsTest::so2Requests_data() {
     QTest::addColumn<double>("litres"); // 0: no batch
     QTest::addColumn<bool>("json");
 
-    QTest::newRow("target") << Split("so2 30") << "30" << false << 0.0 << 0.8 << 0.0 << 0.0
-                            << false;
-    QTest::newRow("empty target") << QStringList{"so2", ""} << "" << false << 0.0 << 0.8 << 0.0
-                                  << 0.0 << false;
-    QTest::newRow("options after the target")
-        << Split("so2 30 --json --volume 20") << "30" << false << 0.0 << 0.8 << 0.0 << 20.0 << true;
-    QTest::newRow("options before the command") << Split("--json --volume=2,5 so2 030") << "030"
-                                                << false << 0.0 << 0.8 << 0.0 << 2.5 << true;
-    QTest::newRow("ph with defaults")
-        << Split("so2 --ph 3.4") << "" << true << 3.4 << 0.8 << 0.0 << 0.0 << false;
-    QTest::newRow("ph with everything")
-        << Split("so2 --ph=3,2 --molecular 0.5 --current 12 --volume 50") << "" << true << 3.2
-        << 0.5 << 12.0 << 50.0 << false;
-    QTest::newRow("ph at the ends of its range")
-        << Split("so2 --ph 2.5") << "" << true << 2.5 << 0.8 << 0.0 << 0.0 << false;
-    QTest::newRow("end of options")
-        << Split("so2 -- -5") << "-5" << false << 0.0 << 0.8 << 0.0 << 0.0 << false;
+    // clang-format off
+    QTest::newRow("target") << Split("so2 30") << "30" << false << 0.0 << 0.8 << 0.0 << 0.0 << false;
+    QTest::newRow("empty target") << QStringList{"so2", ""} << "" << false << 0.0 << 0.8 << 0.0 << 0.0 << false;
+    QTest::newRow("options after the target") << Split("so2 30 --json --volume 20") << "30" << false << 0.0 << 0.8 << 0.0 << 20.0 << true;
+    QTest::newRow("options before the command") << Split("--json --volume=2,5 so2 030") << "030" << false << 0.0 << 0.8 << 0.0 << 2.5 << true;
+    QTest::newRow("ph with defaults") << Split("so2 --ph 3.4") << "" << true << 3.4 << 0.8 << 0.0 << 0.0 << false;
+    QTest::newRow("ph with everything") << Split("so2 --ph=3,2 --molecular 0.5 --current 12 --volume 50") << "" << true << 3.2 << 0.5 << 12.0 << 50.0 << false;
+    QTest::newRow("ph at the ends of its range") << Split("so2 --ph 2.5") << "" << true << 2.5 << 0.8 << 0.0 << 0.0 << false;
+    QTest::newRow("end of options") << Split("so2 -- -5") << "-5" << false << 0.0 << 0.8 << 0.0 << 0.0 << false;
+    // clang-format on
 }
 
-void ArgumentsTest::so2Requests() {
+void TestArguments::so2Requests() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, target);
     QFETCH(bool, hasPh);
@@ -175,10 +159,11 @@ void ArgumentsTest::so2Requests() {
     QCOMPARE(request.json, json);
 }
 
-void ArgumentsTest::mustRequests_data() {
+void TestArguments::mustRequests_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("brix") << Split("must brix 20") << 0 << "20";
     QTest::newRow("cnm") << Split("must cnm 18,5") << 1 << "18,5";
     QTest::newRow("oe, selector index 2") << Split("must oe 83") << 2 << "83";
@@ -186,12 +171,12 @@ void ArgumentsTest::mustRequests_data() {
     QTest::newRow("blg") << Split("must blg 20") << 4 << "20";
     QTest::newRow("upper-case scale") << Split("must OE 83") << 2 << "83";
     QTest::newRow("empty value") << QStringList{"must", "kmw", ""} << 3 << "";
-    QTest::newRow("sg, after the selector's scales")
-        << Split("must sg 1.083") << int(GravityEntry) << "1.083";
+    QTest::newRow("sg, after the selector's scales") << Split("must sg 1.083") << int(GravityEntry) << "1.083";
     QTest::newRow("upper-case SG") << Split("must SG 1,083") << int(GravityEntry) << "1,083";
+    // clang-format on
 }
 
-void ArgumentsTest::mustRequests() {
+void TestArguments::mustRequests() {
     QFETCH(QStringList, arguments);
     QFETCH(int, scale);
     QFETCH(QString, value);
@@ -201,24 +186,23 @@ void ArgumentsTest::mustRequests() {
     QCOMPARE(QString::fromStdString(request.value), value);
 }
 
-void ArgumentsTest::temperatureRequests_data() {
+void TestArguments::temperatureRequests_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("corrected");
     QTest::addColumn<double>("read");
     QTest::addColumn<double>("calibrated");
     QTest::addColumn<bool>("explain");
+    // clang-format off
     QTest::newRow("no temperature") << Split("must oe 80") << false << 0.0 << 20.0 << false;
-    QTest::newRow("--temp, calibrated at 20 by default")
-        << Split("must oe 80 --temp 28") << true << 28.0 << 20.0 << false;
-    QTest::newRow("--temp=, --calibrated=, comma")
-        << Split("must sg 1.08 --temp=12,5 --calibrated=15") << true << 12.5 << 15.0 << false;
-    QTest::newRow("the range's ends")
-        << Split("must sg 1.08 --temp 0 --calibrated 40") << true << 0.0 << 40.0 << false;
+    QTest::newRow("--temp, calibrated at 20 by default") << Split("must oe 80 --temp 28") << true << 28.0 << 20.0 << false;
+    QTest::newRow("--temp=, --calibrated=, comma") << Split("must sg 1.08 --temp=12,5 --calibrated=15") << true << 12.5 << 15.0 << false;
+    QTest::newRow("the range's ends") << Split("must sg 1.08 --temp 0 --calibrated 40") << true << 0.0 << 40.0 << false;
     QTest::newRow("--explain") << Split("must brix 20 --explain") << false << 0.0 << 20.0 << true;
     QTest::newRow("--explain on so2") << Split("so2 30 --explain") << false << 0.0 << 20.0 << true;
+    // clang-format on
 }
 
-void ArgumentsTest::temperatureRequests() {
+void TestArguments::temperatureRequests() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, corrected);
     QFETCH(double, read);
@@ -232,23 +216,24 @@ void ArgumentsTest::temperatureRequests() {
     QCOMPARE(request.explain, explain);
 }
 
-void ArgumentsTest::languageAndSeparator_data() {
+void TestArguments::languageAndSeparator_data() {
     QTest::addColumn<QString>("systemLanguage");
     QTest::addColumn<char>("systemSeparator");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("language");
     QTest::addColumn<char>("separator");
+    // clang-format off
     QTest::newRow("system English") << "en" << '.' << QStringList() << "en" << '.';
     QTest::newRow("system Polish") << "pl" << ',' << QStringList() << "pl" << ',';
     QTest::newRow("--lang pl") << "en" << '.' << Split("--lang pl") << "pl" << '.';
     QTest::newRow("--lang=en") << "pl" << ',' << Split("--lang=en") << "en" << ',';
     QTest::newRow("--decimal-comma") << "en" << '.' << Split("--decimal-comma") << "en" << ',';
     QTest::newRow("--decimal-point") << "pl" << ',' << Split("--decimal-point") << "pl" << '.';
-    QTest::newRow("last separator option wins")
-        << "en" << '.' << Split("--decimal-point --decimal-comma") << "en" << ',';
+    QTest::newRow("last separator option wins") << "en" << '.' << Split("--decimal-point --decimal-comma") << "en" << ',';
+    // clang-format on
 }
 
-void ArgumentsTest::languageAndSeparator() {
+void TestArguments::languageAndSeparator() {
     QFETCH(QString, systemLanguage);
     QFETCH(char, systemSeparator);
     QFETCH(QStringList, options);
@@ -260,7 +245,7 @@ void ArgumentsTest::languageAndSeparator() {
     QCOMPARE(request.decimalSeparator, separator);
 }
 
-void ArgumentsTest::helpAndVersionWin_data() {
+void TestArguments::helpAndVersionWin_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Command>("command");
     QTest::newRow("--help alone") << Split("--help") << Command::Help;
@@ -270,15 +255,16 @@ void ArgumentsTest::helpAndVersionWin_data() {
     QTest::newRow("--version with a command") << Split("so2 30 --version") << Command::Version;
 }
 
-void ArgumentsTest::helpAndVersionWin() {
+void TestArguments::helpAndVersionWin() {
     QFETCH(QStringList, arguments);
     QFETCH(Command, command);
     QCOMPARE(ParseArguments(arguments, English).command, command);
 }
 
-void ArgumentsTest::refused_data() {
+void TestArguments::refused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("fragment");
+    // clang-format off
     QTest::newRow("nothing") << QStringList() << "missing command";
     QTest::newRow("unknown command") << Split("sugar 20") << "unknown command 'sugar'";
     QTest::newRow("so2 without target") << Split("so2") << "needs a TARGET";
@@ -293,13 +279,10 @@ void ArgumentsTest::refused_data() {
     QTest::newRow("--ph without value") << Split("so2 --ph") << "needs a value";
     QTest::newRow("--ph followed by an option") << Split("so2 --ph --json") << "needs a value";
     QTest::newRow("volume zero") << Split("so2 30 --volume 0") << "more than 0 litres";
-    QTest::newRow("volume zero with decimals")
-        << Split("so2 30 --volume 0,00") << "more than 0 litres";
+    QTest::newRow("volume zero with decimals") << Split("so2 30 --volume 0,00") << "more than 0 litres";
     QTest::newRow("volume negative") << Split("so2 30 --volume -20") << "must not be negative";
-    QTest::newRow("molecular negative")
-        << Split("so2 --ph 3 --molecular -1") << "must not be negative";
-    QTest::newRow("current not a number")
-        << Split("so2 --ph 3 --current lots") << "--current takes a number";
+    QTest::newRow("molecular negative") << Split("so2 --ph 3 --molecular -1") << "must not be negative";
+    QTest::newRow("current not a number") << Split("so2 --ph 3 --current lots") << "--current takes a number";
     QTest::newRow("unknown option") << Split("so2 30 --bogus") << "unknown option '--bogus'";
     QTest::newRow("unknown short option") << Split("so2 30 -x") << "unknown option '-x'";
     QTest::newRow("value for a flag") << Split("so2 30 --json=yes") << "takes no value";
@@ -307,26 +290,24 @@ void ArgumentsTest::refused_data() {
     QTest::newRow("must without scale") << Split("must") << "needs a SCALE";
     QTest::newRow("unknown scale") << Split("must plato 12") << "unknown scale 'plato'";
     QTest::newRow("must without value") << Split("must oe") << "needs a VALUE";
-    QTest::newRow("--temp on brix") << Split("must brix 20 --temp 25")
-                                    << "--temp corrects hydrometer readings in sg or oe only";
+    QTest::newRow("--temp on brix") << Split("must brix 20 --temp 25") << "--temp corrects hydrometer readings in sg or oe only";
     QTest::newRow("--temp on kmw") << Split("must kmw 16 --temp 25") << "not kmw";
     QTest::newRow("--temp on so2") << Split("so2 30 --temp 25") << "--temp applies to must only";
-    QTest::newRow("--calibrated on so2")
-        << Split("so2 30 --calibrated 15") << "--calibrated applies to must only";
+    QTest::newRow("--calibrated on so2") << Split("so2 30 --calibrated 15") << "--calibrated applies to must only";
     QTest::newRow("--calibrated alone") << Split("must oe 80 --calibrated 15") << "needs --temp";
     QTest::newRow("--temp above 40") << Split("must oe 80 --temp 40.5") << "outside 0 to 40";
     QTest::newRow("--temp below 0") << Split("must oe 80 --temp -2") << "outside 0 to 40";
-    QTest::newRow("--calibrated above 40")
-        << Split("must oe 80 --temp 20 --calibrated 60") << "--calibrated 60";
+    QTest::newRow("--calibrated above 40") << Split("must oe 80 --temp 20 --calibrated 60") << "--calibrated 60";
     QTest::newRow("--temp not a number") << Split("must oe 80 --temp warm") << "takes a number";
     QTest::newRow("--temp without value") << Split("must oe 80 --temp") << "needs a value";
     QTest::newRow("--explain with a value") << Split("so2 30 --explain=yes") << "takes no value";
     QTest::newRow("must with two values") << Split("must oe 80 90") << "too many arguments";
     QTest::newRow("--volume on must") << Split("must oe 80 --volume 5") << "so2 only";
     QTest::newRow("--ph on must") << Split("must oe 80 --ph 3") << "so2 only";
+    // clang-format on
 }
 
-void ArgumentsTest::refused() {
+void TestArguments::refused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, fragment);
     try {
@@ -339,5 +320,5 @@ void ArgumentsTest::refused() {
     }
 }
 
-QTEST_GUILESS_MAIN(ArgumentsTest)
+QTEST_GUILESS_MAIN(TestArguments)
 #include "tst_arguments.moc"

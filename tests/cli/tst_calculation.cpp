@@ -11,7 +11,7 @@ using namespace orvelo::cli;
 
 // Expected texts below come from the dosage and converter tables worked by hand
 // (e.g. 30 mg/l x 0.179 = 5.37 g), not from running this code.
-class CalculationTest : public QObject {
+class TestCalculation : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,8 +22,6 @@ private slots:
     void so2GridRows();
     void so2DecimalComma();
 
-    void phAddition_data();
-    void phAddition();
     void phAdditionGoesThroughTheEntry_data();
     void phAdditionGoesThroughTheEntry();
 
@@ -66,57 +64,28 @@ QString Q(const std::string& text) {
 
 } // namespace
 
-void CalculationTest::so2Target_data() {
+void TestCalculation::so2Target_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("kaldaMass");     // row 1, x * 0.179
     QTest::addColumn<QString>("mirasetVolume"); // row 3, x * 0.667
 
-    QTest::newRow("default 30") << "30"
-                                << "30"
-                                << "5.37 g"
-                                << "20.01 ml";
-    QTest::newRow("empty counts as 1") << ""
-                                       << "1"
-                                       << "0.18 g"
-                                       << "0.67 ml";
-    QTest::newRow("0 raised to 1") << "0"
-                                   << "1"
-                                   << "0.18 g"
-                                   << "0.67 ml";
-    QTest::newRow("00 raised to 1") << "00"
-                                    << "1"
-                                    << "0.18 g"
-                                    << "0.67 ml";
-    QTest::newRow("lowest kept") << "1"
-                                 << "1"
-                                 << "0.18 g"
-                                 << "0.67 ml";
-    QTest::newRow("leading zero kept as typed") << "030"
-                                                << "030"
-                                                << "5.37 g"
-                                                << "20.01 ml";
-    QTest::newRow("highest kept") << "400"
-                                  << "400"
-                                  << "71.60 g"
-                                  << "266.80 ml";
-    QTest::newRow("401 lowered") << "401"
-                                 << "400"
-                                 << "71.60 g"
-                                 << "266.80 ml";
-    QTest::newRow("500 lowered") << "500"
-                                 << "400"
-                                 << "71.60 g"
-                                 << "266.80 ml";
-    QTest::newRow("twenty nines") << QString(20, QLatin1Char('9')) << "400"
-                                  << "71.60 g"
-                                  << "266.80 ml";
-    QTest::newRow("digits beyond long double") << QString(6000, QLatin1Char('9')) << "400"
-                                               << "71.60 g"
-                                               << "266.80 ml";
+    // clang-format off
+    QTest::newRow("default 30") << "30" << "30" << "5.37 g" << "20.01 ml";
+    QTest::newRow("empty counts as 1") << "" << "1" << "0.18 g" << "0.67 ml";
+    QTest::newRow("0 raised to 1") << "0" << "1" << "0.18 g" << "0.67 ml";
+    QTest::newRow("00 raised to 1") << "00" << "1" << "0.18 g" << "0.67 ml";
+    QTest::newRow("lowest kept") << "1" << "1" << "0.18 g" << "0.67 ml";
+    QTest::newRow("leading zero kept as typed") << "030" << "030" << "5.37 g" << "20.01 ml";
+    QTest::newRow("highest kept") << "400" << "400" << "71.60 g" << "266.80 ml";
+    QTest::newRow("401 lowered") << "401" << "400" << "71.60 g" << "266.80 ml";
+    QTest::newRow("500 lowered") << "500" << "400" << "71.60 g" << "266.80 ml";
+    QTest::newRow("twenty nines") << QString(20, QLatin1Char('9')) << "400" << "71.60 g" << "266.80 ml";
+    QTest::newRow("digits beyond long double") << QString(6000, QLatin1Char('9')) << "400" << "71.60 g" << "266.80 ml";
+    // clang-format on
 }
 
-void CalculationTest::so2Target() {
+void TestCalculation::so2Target() {
     QFETCH(QString, typed);
     QFETCH(QString, entry);
     QFETCH(QString, kaldaMass);
@@ -127,7 +96,7 @@ void CalculationTest::so2Target() {
     QCOMPARE(Q(report.rows[2].volume), mirasetVolume);
 }
 
-void CalculationTest::so2TargetRefused_data() {
+void TestCalculation::so2TargetRefused_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("letters") << "abc";
     QTest::newRow("minus sign") << "-5";
@@ -138,12 +107,12 @@ void CalculationTest::so2TargetRefused_data() {
     QTest::newRow("other script's digit") << u8"3٣";
 }
 
-void CalculationTest::so2TargetRefused() {
+void TestCalculation::so2TargetRefused() {
     QFETCH(QString, typed);
     QVERIFY_THROWS_EXCEPTION(BadInput, ComputeSo2(So2(typed.toStdString())));
 }
 
-void CalculationTest::so2GridRows() {
+void TestCalculation::so2GridRows() {
     const So2Report report = ComputeSo2(So2("30"));
     const char* expected[AgentCount][5] = {
         {"KALDA Potassium Metabisulfite", "5.37 g", "------", "18.75 ppm", "potassium"},
@@ -165,103 +134,26 @@ void CalculationTest::so2GridRows() {
     }
 }
 
-void CalculationTest::so2DecimalComma() {
+void TestCalculation::so2DecimalComma() {
     const So2Report report = ComputeSo2(So2("30", ','));
     QCOMPARE(Q(report.rows[0].mass), QStringLiteral("5,37 g"));
     QCOMPARE(Q(report.rows[2].volume), QStringLiteral("20,01 ml"));
     QCOMPARE(Q(report.rows[3].cation), QStringLiteral("8,40 ppm"));
 }
 
-void CalculationTest::phAddition_data() {
-    // Inputs as typed, since the program parses them from text.
-    QTest::addColumn<QString>("ph");
-    QTest::addColumn<QString>("molecular");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<double>("needed"); // molecular * (1 + 10^(ph - 1.81))
-    QTest::addColumn<double>("roundedUp");
-    QTest::addColumn<bool>("noneNeeded");
-    QTest::addColumn<bool>("capped");
-
-    QTest::newRow("typical red") << "3.4"
-                                 << "0.8"
-                                 << "0" << 31.923611599542440 << 32.0 << false << false;
-    QTest::newRow("some already free") << "3.4"
-                                       << "0.8"
-                                       << "10" << 31.923611599542440 << 22.0 << false << false;
-    QTest::newRow("lowest pH") << "2.5"
-                               << "0.8"
-                               << "0" << 4.718230554947570 << 5.0 << false << false;
-    QTest::newRow("highest pH still fits") << "4.5"
-                                           << "0.8"
-                                           << "0" << 392.62305549475695 << 393.0 << false << false;
-    QTest::newRow("highest pH, 1 mg/l molecular")
-        << "4.5"
-        << "1"
-        << "0" << 490.77881936844614 << 491.0 << false << true;
-    QTest::newRow("lower molecular target") << "3.2"
-                                            << "0.5"
-                                            << "5" << 12.773544578425156 << 8.0 << false << false;
-    QTest::newRow("a trace short still adds 1")
-        << "3.0"
-        << "0.8"
-        << "13.19" << 13.19053295129985 << 1.0 << false << false;
-    QTest::newRow("exactly enough") << "3.81"
-                                    << "1"
-                                    << "101" << 101.0 << 0.0 << true << false;
-    QTest::newRow("well above") << "3.0"
-                                << "0.8"
-                                << "50" << 13.19053295129985 << -36.0 << true << false;
-    // Whole additions (0.3 x 11 - 0.3 = 3) that come out a few 1e-19 above the whole number in
-    // extended precision; rounding up must not add another mg/l.
-    QTest::newRow("whole addition 3") << "2.81"
-                                      << "0.3"
-                                      << "0.3" << 3.3 << 3.0 << false << false;
-    QTest::newRow("whole addition 13") << "2.81"
-                                       << "1.2"
-                                       << "0.2" << 13.2 << 13.0 << false << false;
-}
-
-void CalculationTest::phAddition() {
-    QFETCH(QString, ph);
-    QFETCH(QString, molecular);
-    QFETCH(QString, current);
-    QFETCH(double, needed);
-    QFETCH(double, roundedUp);
-    QFETCH(bool, noneNeeded);
-    QFETCH(bool, capped);
-    const Extended currentValue = ParseNumber(current.toStdString(), '.');
-    const PhAddition result =
-        ComputePhAddition(ParseNumber(ph.toStdString(), '.'),
-                          ParseNumber(molecular.toStdString(), '.'), currentValue);
-    QVERIFY2(std::fabs(static_cast<double>(result.needed) - needed) < 1e-9,
-             qPrintable(QString::number(static_cast<double>(result.needed), 'g', 17)));
-    QVERIFY(std::fabs(static_cast<double>(result.addition) -
-                      (needed - static_cast<double>(currentValue))) < 1e-9);
-    QCOMPARE(static_cast<double>(result.roundedUp), roundedUp);
-    QCOMPARE(result.noneNeeded, noneNeeded);
-    QCOMPARE(result.capped, capped);
-}
-
-void CalculationTest::phAdditionGoesThroughTheEntry_data() {
+void TestCalculation::phAdditionGoesThroughTheEntry_data() {
     QTest::addColumn<QString>("ph");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("kaldaMass");
-    QTest::newRow("22 mg/l") << "3.4"
-                             << "10"
-                             << "22"
-                             << "3.94 g"; // 22 x 0.179 = 3.938
-    QTest::newRow("none needed: entry's lowest") << "3.0"
-                                                 << "50"
-                                                 << "1"
-                                                 << "0.18 g";
-    QTest::newRow("capped at 400") << "4.5"
-                                   << "0"
-                                   << "400"
-                                   << "71.60 g";
+    // clang-format off
+    QTest::newRow("22 mg/l") << "3.4" << "10" << "22" << "3.94 g"; // 22 x 0.179 = 3.938
+    QTest::newRow("none needed: entry's lowest") << "3.0" << "50" << "1" << "0.18 g";
+    QTest::newRow("capped at 400") << "4.5" << "0" << "400" << "71.60 g";
+    // clang-format on
 }
 
-void CalculationTest::phAdditionGoesThroughTheEntry() {
+void TestCalculation::phAdditionGoesThroughTheEntry() {
     QFETCH(QString, ph);
     QFETCH(QString, current);
     QFETCH(QString, entry);
@@ -278,40 +170,22 @@ void CalculationTest::phAdditionGoesThroughTheEntry() {
     QCOMPARE(Q(report.rows[0].mass), kaldaMass);
 }
 
-void CalculationTest::batch_data() {
+void TestCalculation::batch_data() {
     QTest::addColumn<QString>("litres");
     QTest::addColumn<QString>("kaldaMass");     // 30 x 0.179 x litres / 100
     QTest::addColumn<QString>("torvexMass");    // 30 x 0.238 x litres / 100
     QTest::addColumn<QString>("mirasetMass");   // 30 x 0.79 x litres / 100
     QTest::addColumn<QString>("mirasetVolume"); // 30 x 0.667 x litres / 100
     QTest::addColumn<QString>("vardinVolume");  // 30 x 0.16 x litres / 100
-    QTest::newRow("5 l") << "5"
-                         << "0.27 g"
-                         << "0.36 g"
-                         << "1.19 g"
-                         << "1.00 ml"
-                         << "0.24 ml";
-    QTest::newRow("20 l") << "20"
-                          << "1.07 g"
-                          << "1.43 g"
-                          << "4.74 g"
-                          << "4.00 ml"
-                          << "0.96 ml";
-    QTest::newRow("2.5 l") << "2.5"
-                           << "0.13 g"
-                           << "0.18 g"
-                           << "0.59 g"
-                           << "0.50 ml"
-                           << "0.12 ml";
-    QTest::newRow("1000 l") << "1000"
-                            << "53.70 g"
-                            << "71.40 g"
-                            << "237.00 g"
-                            << "200.10 ml"
-                            << "48.00 ml";
+    // clang-format off
+    QTest::newRow("5 l") << "5" << "0.27 g" << "0.36 g" << "1.19 g" << "1.00 ml" << "0.24 ml";
+    QTest::newRow("20 l") << "20" << "1.07 g" << "1.43 g" << "4.74 g" << "4.00 ml" << "0.96 ml";
+    QTest::newRow("2.5 l") << "2.5" << "0.13 g" << "0.18 g" << "0.59 g" << "0.50 ml" << "0.12 ml";
+    QTest::newRow("1000 l") << "1000" << "53.70 g" << "71.40 g" << "237.00 g" << "200.10 ml" << "48.00 ml";
+    // clang-format on
 }
 
-void CalculationTest::batch() {
+void TestCalculation::batch() {
     QFETCH(QString, litres);
     QFETCH(QString, kaldaMass);
     QFETCH(QString, torvexMass);
@@ -333,7 +207,7 @@ void CalculationTest::batch() {
     QCOMPARE(Q(report.rows[0].mass), QStringLiteral("5.37 g"));
 }
 
-void CalculationTest::batchOfHundredLitresIsTheGrid() {
+void TestCalculation::batchOfHundredLitresIsTheGrid() {
     for (const char* target : {"1", "30", "77", "400"}) {
         Request request = So2(target, ',');
         request.hasVolume = true;
@@ -347,7 +221,7 @@ void CalculationTest::batchOfHundredLitresIsTheGrid() {
     }
 }
 
-void CalculationTest::mustValue_data() {
+void TestCalculation::mustValue_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<char>("separator");
@@ -355,6 +229,7 @@ void CalculationTest::mustValue_data() {
     QTest::addColumn<int>("resultRow"); // grid order: Brix, CNM, KMW, Oe, Blg, Alc
     QTest::addColumn<QString>("result");
 
+    // clang-format off
     QTest::newRow("oe 200 lowered to 150") << 2 << "200" << '.' << "150" << 0 << u8"34.29 °Bx";
     QTest::newRow("oe 200 shows 150 °Oe") << 2 << "200" << '.' << "150" << 3 << u8"150 °Oe";
     QTest::newRow("brix 5 raised to 10.00") << 0 << "5" << '.' << "10.00" << 3 << u8"40 °Oe";
@@ -372,14 +247,13 @@ void CalculationTest::mustValue_data() {
     QTest::newRow("blg reads as brix") << 4 << "5" << '.' << "10.00" << 4 << u8"10.00 °Blg";
     QTest::newRow("trailing separator") << 0 << "12." << '.' << "12." << 0 << u8"12.00 °Bx";
     QTest::newRow("leading separator raised") << 0 << ".5" << '.' << "10.00" << 0 << u8"10.00 °Bx";
-    QTest::newRow("twenty nines lowered")
-        << 2 << QString(20, QLatin1Char('9')) << '.' << "150" << 3 << u8"150 °Oe";
+    QTest::newRow("twenty nines lowered") << 2 << QString(20, QLatin1Char('9')) << '.' << "150" << 3 << u8"150 °Oe";
     QTest::newRow("comma kept as typed") << 0 << "12,5" << ',' << "12,5" << 0 << u8"12,50 °Bx";
-    QTest::newRow("comma: raised in comma format")
-        << 0 << "5" << ',' << "10,00" << 1 << u8"7,59 °CNM";
+    QTest::newRow("comma: raised in comma format") << 0 << "5" << ',' << "10,00" << 1 << u8"7,59 °CNM";
+    // clang-format on
 }
 
-void CalculationTest::mustValue() {
+void TestCalculation::mustValue() {
     QFETCH(int, scale);
     QFETCH(QString, typed);
     QFETCH(char, separator);
@@ -391,7 +265,7 @@ void CalculationTest::mustValue() {
     QCOMPARE(Q(report.results[static_cast<size_t>(resultRow)]), result);
 }
 
-void CalculationTest::mustValueRefused_data() {
+void TestCalculation::mustValueRefused_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("letters") << "abc";
     QTest::newRow("minus sign") << "-5";
@@ -400,12 +274,12 @@ void CalculationTest::mustValueRefused_data() {
     QTest::newRow("degree sign") << u8"20°";
 }
 
-void CalculationTest::mustValueRefused() {
+void TestCalculation::mustValueRefused() {
     QFETCH(QString, typed);
     QVERIFY_THROWS_EXCEPTION(BadInput, ComputeMust(Must(0, typed.toStdString())));
 }
 
-void CalculationTest::mustConversionError_data() {
+void TestCalculation::mustConversionError_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<char>("separator");
     QTest::newRow("point on a comma locale") << "1.5" << ',';
@@ -414,7 +288,7 @@ void CalculationTest::mustConversionError_data() {
     QTest::newRow("lone separator") << "." << '.';
 }
 
-void CalculationTest::mustConversionError() {
+void TestCalculation::mustConversionError() {
     QFETCH(QString, typed);
     QFETCH(char, separator);
     try {
@@ -426,7 +300,7 @@ void CalculationTest::mustConversionError() {
     }
 }
 
-void CalculationTest::mustStartValueResults() {
+void TestCalculation::mustStartValueResults() {
     const MustReport report = ComputeMust(Must(0, "20.00"));
     QCOMPARE(Q(report.entry.text), QStringLiteral("20.00"));
     const QStringList expected{u8"20.00 °Bx", u8"18.78 °CNM", u8"17.00 °KMW",
@@ -435,5 +309,5 @@ void CalculationTest::mustStartValueResults() {
         QCOMPARE(Q(report.results[i]), expected.at(static_cast<qsizetype>(i)));
 }
 
-QTEST_GUILESS_MAIN(CalculationTest)
+QTEST_GUILESS_MAIN(TestCalculation)
 #include "tst_calculation.moc"

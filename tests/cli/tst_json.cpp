@@ -10,7 +10,7 @@
 using namespace orvelo;
 using namespace orvelo::cli;
 
-class JsonTest : public QObject {
+class TestJson : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
     void nonFiniteNumberIsNull();
 };
 
-void JsonTest::stringEscapes_data() {
+void TestJson::stringEscapes_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("literal");
     QTest::newRow("plain") << QByteArray("5.37 g") << QByteArray("\"5.37 g\"");
@@ -37,13 +37,13 @@ void JsonTest::stringEscapes_data() {
     QTest::newRow("slash unchanged") << QByteArray("mg/l") << QByteArray("\"mg/l\"");
 }
 
-void JsonTest::stringEscapes() {
+void TestJson::stringEscapes() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, literal);
     QCOMPARE(QByteArray::fromStdString(JsonString(text.toStdString())), literal);
 }
 
-void JsonTest::stringReadsBack_data() {
+void TestJson::stringReadsBack_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("dash text") << "------";
     QTest::newRow("Polish") << u8"Źródło, uzupełnij";
@@ -51,7 +51,7 @@ void JsonTest::stringReadsBack_data() {
     QTest::newRow("every escape") << "\"\\/\b\f\n\r\t\x01\x7f end";
 }
 
-void JsonTest::stringReadsBack() {
+void TestJson::stringReadsBack() {
     QFETCH(QString, text);
     const std::string json = "[" + JsonString(text.toStdString()) + "]";
     QJsonParseError error{};
@@ -60,7 +60,7 @@ void JsonTest::stringReadsBack() {
     QCOMPARE(document.array().at(0).toString(), text);
 }
 
-void JsonTest::numberReadsBack_data() {
+void TestJson::numberReadsBack_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QByteArray>("literal");
     QTest::newRow("pH") << 3.4 << QByteArray("3.4");
@@ -73,7 +73,7 @@ void JsonTest::numberReadsBack_data() {
     QTest::newRow("small") << 1e-7 << QByteArray();
 }
 
-void JsonTest::numberReadsBack() {
+void TestJson::numberReadsBack() {
     QFETCH(double, value);
     QFETCH(QByteArray, literal);
     const std::string json = JsonNumber(value);
@@ -86,12 +86,12 @@ void JsonTest::numberReadsBack() {
     QCOMPARE(document.array().at(0).toDouble(), value);
 }
 
-void JsonTest::nonFiniteNumberIsNull() {
+void TestJson::nonFiniteNumberIsNull() {
     QCOMPARE(JsonNumber(std::numeric_limits<Extended>::infinity()), std::string("null"));
     QCOMPARE(JsonNumber(std::numeric_limits<Extended>::quiet_NaN()), std::string("null"));
     // Finite as long double, but no double holds it.
     QCOMPARE(JsonNumber(1e400L), std::string("null"));
 }
 
-QTEST_GUILESS_MAIN(JsonTest)
+QTEST_GUILESS_MAIN(TestJson)
 #include "tst_json.moc"

@@ -7,7 +7,7 @@
 
 using namespace orvelo::cli;
 
-class OrvelocalcTest : public QObject {
+class TestOrvelocalc : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,7 +93,7 @@ QString LineStartingWith(const Outcome& outcome, const QString& start) {
 
 } // namespace
 
-void OrvelocalcTest::so2Json() {
+void TestOrvelocalc::so2Json() {
     const Outcome outcome = RunLine("so2 30 --json");
     QCOMPARE(outcome.status, ExitOk);
     QVERIFY(outcome.err.empty());
@@ -121,7 +121,7 @@ void OrvelocalcTest::so2Json() {
                                    "cationName", "agent"}));
 }
 
-void OrvelocalcTest::so2JsonWithBatch() {
+void TestOrvelocalc::so2JsonWithBatch() {
     const Outcome outcome = RunLine("so2 30 --volume 20 --json");
     QCOMPARE(outcome.status, ExitOk);
     const QJsonArray rows = ParseJson(outcome).value("rows").toArray();
@@ -143,7 +143,7 @@ void OrvelocalcTest::so2JsonWithBatch() {
                     liquid));
 }
 
-void OrvelocalcTest::so2JsonWithPh() {
+void TestOrvelocalc::so2JsonWithPh() {
     const Outcome outcome = RunLine("so2 --ph 3.4 --current 10 --json");
     QCOMPARE(outcome.status, ExitOk);
     const QJsonObject json = ParseJson(outcome);
@@ -159,7 +159,7 @@ void OrvelocalcTest::so2JsonWithPh() {
     QVERIFY(InOrder(Out(outcome), {"ph", "molecular", "current", "needed", "target", "rows"}));
 }
 
-void OrvelocalcTest::so2JsonPolish() {
+void TestOrvelocalc::so2JsonPolish() {
     const Outcome outcome = RunLine("so2 30 --json", Polish);
     QCOMPARE(outcome.status, ExitOk);
     const QJsonArray rows = ParseJson(outcome).value("rows").toArray();
@@ -170,7 +170,7 @@ void OrvelocalcTest::so2JsonPolish() {
     QCOMPARE(rows.at(5).toObject().value("cationName").toString(), QStringLiteral("amoniaku"));
 }
 
-void OrvelocalcTest::mustJson() {
+void TestOrvelocalc::mustJson() {
     const Outcome outcome = RunLine("must oe 200 --json");
     QCOMPARE(outcome.status, ExitOk);
     const QJsonObject json = ParseJson(outcome);
@@ -189,18 +189,18 @@ void OrvelocalcTest::mustJson() {
     QVERIFY(!json.contains("explain"));
 }
 
-void OrvelocalcTest::so2Text_data() {
+void TestOrvelocalc::so2Text_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QStringList>("expectedLines");
-    QTest::newRow("English") << "so2 30" << false
-                             << QStringList{u8"Dosage of SO₂", u8"to get free SO₂: 30 mg/l"};
+    // clang-format off
+    QTest::newRow("English") << "so2 30" << false << QStringList{u8"Dosage of SO₂", u8"to get free SO₂: 30 mg/l"};
     QTest::newRow("clamped target") << "so2 0" << false << QStringList{u8"to get free SO₂: 1 mg/l"};
-    QTest::newRow("Polish") << "so2 030" << true
-                            << QStringList{u8"Dawkowanie SO₂", u8"wolne SO₂: 030 mg/l"};
+    QTest::newRow("Polish") << "so2 030" << true << QStringList{u8"Dawkowanie SO₂", u8"wolne SO₂: 030 mg/l"};
+    // clang-format on
 }
 
-void OrvelocalcTest::so2Text() {
+void TestOrvelocalc::so2Text() {
     QFETCH(QString, line);
     QFETCH(bool, polish);
     QFETCH(QStringList, expectedLines);
@@ -211,37 +211,20 @@ void OrvelocalcTest::so2Text() {
         QVERIFY2(lines.contains(expected), qPrintable(expected));
 }
 
-void OrvelocalcTest::so2TextColumnsLineUp_data() {
+void TestOrvelocalc::so2TextColumnsLineUp_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("agents");
     QTest::addColumn<QStringList>("masses");
     QTest::addColumn<QStringList>("cations");
-    QTest::newRow("English") << "so2 30" << false << "Agent"
-                             << QStringList{"KALDA Potassium Metabisulfite",
-                                            "TORVEX",
-                                            "MIRASET M 15%",
-                                            "MIRASET A 15%",
-                                            "QUANTEL 40%",
-                                            "VARDIN C 63%"}
-                             << QStringList{"5.37 g",  "7.14 g", "23.70 g",
-                                            "21.96 g", "9.60 g", "6.60 g"}
-                             << QStringList{"potassium", "potassium", "potassium",
-                                            "ammonium",  "ammonium",  "ammonium"};
-    QTest::newRow("Polish with a batch")
-        << "so2 30 --volume 20" << true << "Preparat"
-        << QStringList{"KALDA Pirosiarczyn Potasu",
-                       "TORVEX",
-                       "MIRASET M 15%",
-                       "MIRASET A 15%",
-                       "QUANTEL 40%",
-                       "VARDIN C 63%"}
-        << QStringList{"5,37 g", "7,14 g", "23,70 g", "21,96 g", "9,60 g", "6,60 g"}
-        << QStringList{"potasu", "potasu", "potasu", "amoniaku", "amoniaku", "amoniaku"};
+    // clang-format off
+    QTest::newRow("English") << "so2 30" << false << "Agent" << QStringList{"KALDA Potassium Metabisulfite", "TORVEX", "MIRASET M 15%", "MIRASET A 15%", "QUANTEL 40%", "VARDIN C 63%"} << QStringList{"5.37 g",  "7.14 g", "23.70 g", "21.96 g", "9.60 g", "6.60 g"} << QStringList{"potassium", "potassium", "potassium", "ammonium",  "ammonium",  "ammonium"};
+    QTest::newRow("Polish with a batch") << "so2 30 --volume 20" << true << "Preparat" << QStringList{"KALDA Pirosiarczyn Potasu", "TORVEX", "MIRASET M 15%", "MIRASET A 15%", "QUANTEL 40%", "VARDIN C 63%"} << QStringList{"5,37 g", "7,14 g", "23,70 g", "21,96 g", "9,60 g", "6,60 g"} << QStringList{"potasu", "potasu", "potasu", "amoniaku", "amoniaku", "amoniaku"};
+    // clang-format on
 }
 
-void OrvelocalcTest::so2TextColumnsLineUp() {
+void TestOrvelocalc::so2TextColumnsLineUp() {
     QFETCH(QString, line);
     QFETCH(bool, polish);
     QFETCH(QString, heading);
@@ -270,29 +253,18 @@ void OrvelocalcTest::so2TextColumnsLineUp() {
     }
 }
 
-void OrvelocalcTest::phText_data() {
+void TestOrvelocalc::phText_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("fragments");
-    QTest::newRow("addition") << "so2 --ph 3.4 --current 10"
-                              << QStringList{"pKa 1.81",
-                                             u8"0.80 × (1 + 10^(3.40 − 1.81)) = 31.92 mg/l",
-                                             "10.00 mg/l",
-                                             u8"31.92 − 10.00 = 21.92 mg/l",
-                                             "rounded up to 22 mg/l",
-                                             u8"to get free SO₂: 22 mg/l"};
-    QTest::newRow("decimal comma")
-        << "so2 --ph 3,4 --decimal-comma"
-        << QStringList{"pKa 1,81", u8"0,80 × (1 + 10^(3,40 − 1,81)) = 31,92 mg/l",
-                       "rounded up to 32 mg/l"};
-    QTest::newRow("no addition needed")
-        << "so2 --ph 3.0 --current 50"
-        << QStringList{"No addition needed", u8"to get free SO₂: 1 mg/l"};
-    QTest::newRow("capped") << "so2 --ph 4.5 --molecular 1"
-                            << QStringList{"rounded up to 491 mg/l", "capped at 400 mg/l",
-                                           u8"to get free SO₂: 400 mg/l"};
+    // clang-format off
+    QTest::newRow("addition") << "so2 --ph 3.4 --current 10" << QStringList{"pKa 1.81", u8"0.80 × (1 + 10^(3.40 − 1.81)) = 31.92 mg/l", "10.00 mg/l", u8"31.92 − 10.00 = 21.92 mg/l", "rounded up to 22 mg/l", u8"to get free SO₂: 22 mg/l"};
+    QTest::newRow("decimal comma") << "so2 --ph 3,4 --decimal-comma" << QStringList{"pKa 1,81", u8"0,80 × (1 + 10^(3,40 − 1,81)) = 31,92 mg/l", "rounded up to 32 mg/l"};
+    QTest::newRow("no addition needed") << "so2 --ph 3.0 --current 50" << QStringList{"No addition needed", u8"to get free SO₂: 1 mg/l"};
+    QTest::newRow("capped") << "so2 --ph 4.5 --molecular 1" << QStringList{"rounded up to 491 mg/l", "capped at 400 mg/l", u8"to get free SO₂: 400 mg/l"};
+    // clang-format on
 }
 
-void OrvelocalcTest::phText() {
+void TestOrvelocalc::phText() {
     QFETCH(QString, line);
     QFETCH(QStringList, fragments);
     const Outcome outcome = RunLine(line);
@@ -302,21 +274,18 @@ void OrvelocalcTest::phText() {
         QVERIFY2(text.contains(fragment), qPrintable(fragment + "\n" + text));
 }
 
-void OrvelocalcTest::mustText_data() {
+void TestOrvelocalc::mustText_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QStringList>("expectedLines");
-    QTest::newRow("English oe") << "must oe 200" << false
-                                << QStringList{"Sugar and alcohol", u8"Oechsle (°Oe): 150"};
-    QTest::newRow("Polish brix") << "must brix 5" << true
-                                 << QStringList{"Cukier i alkohol", u8"Skala Brix (°Bx): 10,00"};
-    QTest::newRow("English cnm selector text")
-        << "must cnm 20" << false
-        << QStringList{u8"Normalizovany mostomer  (°CNM / °NM): 20",
-                       u8"* - values are calculated for grapes must at 20°C"};
+    // clang-format off
+    QTest::newRow("English oe") << "must oe 200" << false << QStringList{"Sugar and alcohol", u8"Oechsle (°Oe): 150"};
+    QTest::newRow("Polish brix") << "must brix 5" << true << QStringList{"Cukier i alkohol", u8"Skala Brix (°Bx): 10,00"};
+    QTest::newRow("English cnm selector text") << "must cnm 20" << false << QStringList{u8"Normalizovany mostomer  (°CNM / °NM): 20", u8"* - values are calculated for grapes must at 20°C"};
+    // clang-format on
 }
 
-void OrvelocalcTest::mustText() {
+void TestOrvelocalc::mustText() {
     QFETCH(QString, line);
     QFETCH(bool, polish);
     QFETCH(QStringList, expectedLines);
@@ -352,60 +321,28 @@ void OrvelocalcTest::mustText() {
     QVERIFY(lines.at(first + 4).contains(u8" °Oe"));
 }
 
-void OrvelocalcTest::languageFollowsEachRun() {
+void TestOrvelocalc::languageFollowsEachRun() {
     QVERIFY(Out(RunLine("so2 30", Polish)).contains("Preparat"));
     const QString english = Out(RunLine("so2 30", English));
     QVERIFY(english.contains("Agent"));
     QVERIFY(!english.contains("Preparat"));
 }
 
-void OrvelocalcTest::explainText_data() {
+void TestOrvelocalc::explainText_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QStringList>("expectedLines");
-    QTest::newRow("so2 English")
-        << "so2 30 --explain" << false
-        << QStringList{"How the numbers are made:",
-                       u8"MIRASET M 15%, dosage per 100 l = 30 × 0.79 = 23.7 → 23.70 g",
-                       u8"KALDA Potassium Metabisulfite, potassium added = 30 × 0.625 = 18.75 → "
-                       u8"18.75 ppm",
-                       u8"VARDIN C 63%, volume dosage per 100 l = 30 × 0.16 = 4.8 → 4.80 ml"};
-    QTest::newRow("so2 Polish, decimal comma")
-        << "so2 30 --explain" << true
-        << QStringList{u8"Jak powstają te liczby:",
-                       u8"MIRASET M 15%, dawka na 100 l = 30 × 0,79 = 23,7 → 23,70 g",
-                       u8"QUANTEL 40%, dodany amon = 30 × 0,28 = 8,4 → 8,40 ppm"};
-    QTest::newRow("pH and batch")
-        << "so2 --ph 3.4 --current 10 --volume 23 --explain" << false
-        << QStringList{u8"free SO₂ needed = 0.8 × (1 + 10^(3.4 − 1.81)) = 31.9236115995424481 → "
-                       u8"31.92 mg/l",
-                       u8"addition of free SO₂ = 31.9236115995424481 − 10 = 21.9236115995424481 "
-                       u8"→ 21.92 mg/l",
-                       u8"free SO₂ to add, whole mg/l from 1 to 400 = "
-                       u8"min(max(ceil(21.9236115995424481 − 1E-9), 1), 400) = 22 → 22 mg/l",
-                       u8"KALDA Potassium Metabisulfite, dosage for 23 l = 3.938 × 23 / 100 = "
-                       u8"0.90574 → 0.91 g",
-                       u8"MIRASET A 15%, volume dosage for 23 l = 14.674 × 23 / 100 = 3.37502 → "
-                       u8"3.38 ml"};
-    QTest::newRow("pH beyond the entry")
-        << "so2 --ph 4.5 --molecular 2 --explain" << false
-        << QStringList{u8"free SO₂ to add, whole mg/l from 1 to 400 = "
-                       u8"min(max(ceil(981.557638736892392 − 1E-9), 1), 400) = 400 → 400 mg/l"};
-    QTest::newRow("must from Brix")
-        << "must brix 20 --explain" << false
-        << QStringList{u8"Brix = 20 (as entered) → 20.00 °Bx",
-                       u8"Oechsle = RoundHalfEven((1.08297043927168 − 1) × 1000) = 83 → 83 °Oe",
-                       u8"potential alcohol = 18.7776332899869961 / 1.683 = 11.1572390314836578 "
-                       u8"→ 11.16 %",
-                       u8"specific gravity = 5.785037196e-8 × 20³ + 1.261831344e-5 × 20² + "
-                       u8"0.003873042366 × 20 + 0.9999994636 = 1.08297043927168 → 1.083"};
-    QTest::newRow("must moved into range, Polish")
-        << "must oe 200 --explain" << true
-        << QStringList{u8"Oechsle = 150 (przesunięte na bliższy koniec zakresu) → 150 °Oe",
-                       u8"ciężar właściwy = 150 / 1000 + 1 = 1,15 → 1,150"};
+    // clang-format off
+    QTest::newRow("so2 English") << "so2 30 --explain" << false << QStringList{"How the numbers are made:", u8"MIRASET M 15%, dosage per 100 l = 30 × 0.79 = 23.7 → 23.70 g", u8"KALDA Potassium Metabisulfite, potassium added = 30 × 0.625 = 18.75 → " u8"18.75 ppm", u8"VARDIN C 63%, volume dosage per 100 l = 30 × 0.16 = 4.8 → 4.80 ml"};
+    QTest::newRow("so2 Polish, decimal comma") << "so2 30 --explain" << true << QStringList{u8"Jak powstają te liczby:", u8"MIRASET M 15%, dawka na 100 l = 30 × 0,79 = 23,7 → 23,70 g", u8"QUANTEL 40%, dodany amon = 30 × 0,28 = 8,4 → 8,40 ppm"};
+    QTest::newRow("pH and batch") << "so2 --ph 3.4 --current 10 --volume 23 --explain" << false << QStringList{u8"free SO₂ needed = 0.8 × (1 + 10^(3.4 − 1.81)) = 31.9236115995424481 → " u8"31.92 mg/l", u8"addition of free SO₂ = 31.9236115995424481 − 10 = 21.9236115995424481 " u8"→ 21.92 mg/l", u8"free SO₂ to add, whole mg/l from 1 to 400 = " u8"min(max(ceil(21.9236115995424481 − 1E-9), 1), 400) = 22 → 22 mg/l", u8"KALDA Potassium Metabisulfite, dosage for 23 l = 3.938 × 23 / 100 = " u8"0.90574 → 0.91 g", u8"MIRASET A 15%, volume dosage for 23 l = 14.674 × 23 / 100 = 3.37502 → " u8"3.38 ml"};
+    QTest::newRow("pH beyond the entry") << "so2 --ph 4.5 --molecular 2 --explain" << false << QStringList{u8"free SO₂ to add, whole mg/l from 1 to 400 = " u8"min(max(ceil(981.557638736892392 − 1E-9), 1), 400) = 400 → 400 mg/l"};
+    QTest::newRow("must from Brix") << "must brix 20 --explain" << false << QStringList{u8"Brix = 20 (as entered) → 20.00 °Bx", u8"Oechsle = RoundHalfEven((1.08297043927168 − 1) × 1000) = 83 → 83 °Oe", u8"potential alcohol = 18.7776332899869961 / 1.683 = 11.1572390314836578 " u8"→ 11.16 %", u8"specific gravity = 5.785037196e-8 × 20³ + 1.261831344e-5 × 20² + " u8"0.003873042366 × 20 + 0.9999994636 = 1.08297043927168 → 1.083"};
+    QTest::newRow("must moved into range, Polish") << "must oe 200 --explain" << true << QStringList{u8"Oechsle = 150 (przesunięte na bliższy koniec zakresu) → 150 °Oe", u8"ciężar właściwy = 150 / 1000 + 1 = 1,15 → 1,150"};
+    // clang-format on
 }
 
-void OrvelocalcTest::explainText() {
+void TestOrvelocalc::explainText() {
     QFETCH(QString, line);
     QFETCH(bool, polish);
     QFETCH(QStringList, expectedLines);
@@ -416,7 +353,7 @@ void OrvelocalcTest::explainText() {
         QVERIFY2(lines.contains(expected), qPrintable(expected + "\n" + Out(outcome)));
 }
 
-void OrvelocalcTest::explainCoversEveryShownNumber_data() {
+void TestOrvelocalc::explainCoversEveryShownNumber_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("count");
     // 6 masses, 4 volumes, 6 cations; with a batch 6 + 4 more; with --ph 3 more; a must shows
@@ -428,7 +365,7 @@ void OrvelocalcTest::explainCoversEveryShownNumber_data() {
     QTest::newRow("must corrected") << "must sg 1.09 --temp 30 --explain" << 8;
 }
 
-void OrvelocalcTest::explainCoversEveryShownNumber() {
+void TestOrvelocalc::explainCoversEveryShownNumber() {
     QFETCH(QString, line);
     QFETCH(int, count);
     const Outcome outcome = RunLine(line);
@@ -446,7 +383,7 @@ void OrvelocalcTest::explainCoversEveryShownNumber() {
     QVERIFY(!Out(RunLine(line)).contains(QStringLiteral(" → ")));
 }
 
-void OrvelocalcTest::explainJson() {
+void TestOrvelocalc::explainJson() {
     const Outcome outcome = RunLine("so2 30 --volume 10 --explain --json");
     QCOMPARE(outcome.status, ExitOk);
     const QJsonObject json = ParseJson(outcome);
@@ -483,7 +420,7 @@ void OrvelocalcTest::explainJson() {
     QCOMPARE(mustExplain.at(3).toObject().value("formula").toString(), QStringLiteral("Oe"));
 }
 
-void OrvelocalcTest::explainJsonPolish() {
+void TestOrvelocalc::explainJsonPolish() {
     const QJsonObject json = ParseJson(RunLine("so2 30 --explain --json", Polish));
     const QJsonObject first = json.value("explain").toArray().at(0).toObject();
     QCOMPARE(first.value("quantity").toString(),
@@ -493,30 +430,25 @@ void OrvelocalcTest::explainJsonPolish() {
     QCOMPARE(first.value("shown").toString(), QStringLiteral("5,37 g"));
 }
 
-void OrvelocalcTest::gravity_data() {
+void TestOrvelocalc::gravity_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("oe");
     QTest::addColumn<QString>("brix");
     QTest::addColumn<QString>("sg");
-    QTest::newRow("1.083") << "must sg 1.083" << false << "1.083" << u8"83 °Oe" << u8"20.01 °Bx"
-                           << "1.083";
-    QTest::newRow("Polish comma") << "must sg 1,083" << true << "1,083" << u8"83 °Oe"
-                                  << u8"20,01 °Bx" << "1,083";
-    QTest::newRow("above the range")
-        << "must sg 1.2" << false << "1.150" << u8"150 °Oe" << u8"34.29 °Bx" << "1.150";
-    QTest::newRow("below the range")
-        << "must sg 1.01" << false << "1.040" << u8"40 °Oe" << u8"9.99 °Bx" << "1.040";
-    QTest::newRow("82.5 °Oe rounds down to even")
-        << "must sg 1.0825" << false << "1.0825" << u8"82 °Oe" << u8"19.89 °Bx" << "1.083";
-    QTest::newRow("83.5 °Oe rounds up to even")
-        << "must sg 1.0835" << false << "1.0835" << u8"84 °Oe" << u8"20.12 °Bx" << "1.084";
-    QTest::newRow("gravity shown for a Brix entry")
-        << "must brix 20" << false << "20" << u8"83 °Oe" << u8"20.00 °Bx" << "1.083";
+    // clang-format off
+    QTest::newRow("1.083") << "must sg 1.083" << false << "1.083" << u8"83 °Oe" << u8"20.01 °Bx" << "1.083";
+    QTest::newRow("Polish comma") << "must sg 1,083" << true << "1,083" << u8"83 °Oe" << u8"20,01 °Bx" << "1,083";
+    QTest::newRow("above the range") << "must sg 1.2" << false << "1.150" << u8"150 °Oe" << u8"34.29 °Bx" << "1.150";
+    QTest::newRow("below the range") << "must sg 1.01" << false << "1.040" << u8"40 °Oe" << u8"9.99 °Bx" << "1.040";
+    QTest::newRow("82.5 °Oe rounds down to even") << "must sg 1.0825" << false << "1.0825" << u8"82 °Oe" << u8"19.89 °Bx" << "1.083";
+    QTest::newRow("83.5 °Oe rounds up to even") << "must sg 1.0835" << false << "1.0835" << u8"84 °Oe" << u8"20.12 °Bx" << "1.084";
+    QTest::newRow("gravity shown for a Brix entry") << "must brix 20" << false << "20" << u8"83 °Oe" << u8"20.00 °Bx" << "1.083";
+    // clang-format on
 }
 
-void OrvelocalcTest::gravity() {
+void TestOrvelocalc::gravity() {
     QFETCH(QString, line);
     QFETCH(bool, polish);
     QFETCH(QString, entry);
@@ -536,7 +468,7 @@ void OrvelocalcTest::gravity() {
                 .endsWith(QStringLiteral("  ") + sg));
 }
 
-void OrvelocalcTest::temperature() {
+void TestOrvelocalc::temperature() {
     // At the calibration temperature nothing changes.
     const QJsonObject same = ParseJson(RunLine("must oe 80 --temp 20 --json"));
     QCOMPARE(same.value("results"), ParseJson(RunLine("must oe 80 --json")).value("results"));
@@ -568,7 +500,7 @@ void OrvelocalcTest::temperature() {
     QVERIFY(Lines(polish).contains(u8"SG: 1,089"));
 }
 
-void OrvelocalcTest::helpAndVersion() {
+void TestOrvelocalc::helpAndVersion() {
     const Outcome help = RunLine("--help");
     QCOMPARE(help.status, ExitOk);
     QVERIFY(Out(help).startsWith("Usage:"));
@@ -582,10 +514,11 @@ void OrvelocalcTest::helpAndVersion() {
     QCOMPARE(Out(version), QStringLiteral("orvelocalc " ORVELO_VERSION "\n"));
 }
 
-void OrvelocalcTest::badInput_data() {
+void TestOrvelocalc::badInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QString>("fragment");
+    // clang-format off
     QTest::newRow("no command") << QStringList() << false << "missing command";
     QTest::newRow("letters as target") << Split("so2 abc") << false << "'abc'";
     QTest::newRow("negative target") << Split("so2 -5") << false << "'-5'";
@@ -595,22 +528,17 @@ void OrvelocalcTest::badInput_data() {
     QTest::newRow("unknown option") << Split("must oe 80 --fast") << false << "'--fast'";
     QTest::newRow("unknown scale") << Split("must plato 12") << false << "'plato'";
     QTest::newRow("missing value") << Split("must oe") << false << "VALUE";
-    QTest::newRow("point on a comma locale")
-        << Split("must brix 1.5") << true << "'1.5' is not a valid floating point value.";
-    QTest::newRow("comma forced on") << Split("must brix 1.5 --decimal-comma") << false
-                                     << "'1.5' is not a valid floating point value.";
-    QTest::newRow("lone separator")
-        << Split("must kmw .") << false << "'.' is not a valid floating point value.";
+    QTest::newRow("point on a comma locale") << Split("must brix 1.5") << true << "'1.5' is not a valid floating point value.";
+    QTest::newRow("comma forced on") << Split("must brix 1.5 --decimal-comma") << false << "'1.5' is not a valid floating point value.";
+    QTest::newRow("lone separator") << Split("must kmw .") << false << "'.' is not a valid floating point value.";
     QTest::newRow("letters as value") << Split("must brix 2O") << false << "'2O'";
-    QTest::newRow("--temp on blg")
-        << Split("must blg 20 --temp 25 --explain") << false << "sg or oe only";
-    QTest::newRow("--temp out of range, JSON")
-        << Split("must sg 1.08 --temp 45 --json") << false << "outside 0 to 40";
-    QTest::newRow("gravity on a comma locale") << Split("must sg 1.083 --explain") << true
-                                               << "'1.083' is not a valid floating point value.";
+    QTest::newRow("--temp on blg") << Split("must blg 20 --temp 25 --explain") << false << "sg or oe only";
+    QTest::newRow("--temp out of range, JSON") << Split("must sg 1.08 --temp 45 --json") << false << "outside 0 to 40";
+    QTest::newRow("gravity on a comma locale") << Split("must sg 1.083 --explain") << true << "'1.083' is not a valid floating point value.";
+    // clang-format on
 }
 
-void OrvelocalcTest::badInput() {
+void TestOrvelocalc::badInput() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, polish);
     QFETCH(QString, fragment);
@@ -624,5 +552,5 @@ void OrvelocalcTest::badInput() {
     QVERIFY2(err.contains(fragment), qPrintable(err));
 }
 
-QTEST_GUILESS_MAIN(OrvelocalcTest)
+QTEST_GUILESS_MAIN(TestOrvelocalc)
 #include "tst_orvelocalc.moc"

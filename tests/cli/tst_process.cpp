@@ -6,7 +6,7 @@
 #include <QTest>
 
 // Runs of the built orvelocalc: what only a real process shows.
-class ProcessTest : public QObject {
+class TestProcess : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,7 @@ QJsonObject Json(const Result& result) {
 
 } // namespace
 
-void ProcessTest::so2JsonAsTheWindowShows() {
+void TestProcess::so2JsonAsTheWindowShows() {
     const Result result = RunOrvelocalc({"so2", "30", "--json"});
     QCOMPARE(result.status, 0);
     QVERIFY(result.err.isEmpty());
@@ -82,7 +82,7 @@ void ProcessTest::so2JsonAsTheWindowShows() {
     QCOMPARE(rows.at(5).toObject().value("volume").toString(), QStringLiteral("4.80 ml"));
 }
 
-void ProcessTest::mustJsonAsTheWindowShows() {
+void TestProcess::mustJsonAsTheWindowShows() {
     const Result result = RunOrvelocalc({"must", "oe", "200", "--json"});
     QCOMPARE(result.status, 0);
     const QJsonObject json = Json(result);
@@ -93,7 +93,7 @@ void ProcessTest::mustJsonAsTheWindowShows() {
              QString::fromUtf8(u8"34.29 °Bx"));
 }
 
-void ProcessTest::explainOnAPolishSystem() {
+void TestProcess::explainOnAPolishSystem() {
     // UTF-8 on stdout whatever the locale's name, words and separator from the system.
     const Result result = RunOrvelocalc({"so2", "30", "--explain"}, "LANG", "pl_PL.UTF-8");
     QCOMPARE(result.status, 0);
@@ -104,60 +104,42 @@ void ProcessTest::explainOnAPolishSystem() {
              qPrintable(text));
 }
 
-void ProcessTest::systemLocaleSetsLanguageAndSeparator_data() {
+void TestProcess::systemLocaleSetsLanguageAndSeparator_data() {
     // Qt reads these variables itself, so the Polish locale need not be generated here.
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("kaldaMass");
+    // clang-format off
 #ifdef Q_OS_WIN
     // On Windows a child has the user's locale, whatever its environment says. CTest runs this
     // once per user locale (ORVELO_USER_LOCALE, with Wine started in it); a run without one
     // expects what this process's own locale gives.
     const QByteArray user = qgetenv("ORVELO_USER_LOCALE");
     if (user == "pl_PL") {
-        QTest::newRow("Polish user") << ""
-                                     << "" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
-        QTest::newRow("Polish user, overridden")
-            << ""
-            << "" << QStringList{"--lang", "en", "--decimal-point"} << u8"Dosage of SO₂"
-            << "5.37 g";
+        QTest::newRow("Polish user") << "" << "" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
+        QTest::newRow("Polish user, overridden") << "" << "" << QStringList{"--lang", "en", "--decimal-point"} << u8"Dosage of SO₂" << "5.37 g";
     } else if (user == "de_DE") {
-        QTest::newRow("German user: English, comma")
-            << ""
-            << "" << QStringList() << u8"Dosage of SO₂" << "5,37 g";
+        QTest::newRow("German user: English, comma") << "" << "" << QStringList() << u8"Dosage of SO₂" << "5,37 g";
     } else if (user.isEmpty()) {
         const QLocale system = QLocale::system();
         const bool polish = system.language() == QLocale::Polish;
-        QTest::newRow("this user")
-            << ""
-            << "" << QStringList() << (polish ? u8"Dawkowanie SO₂" : u8"Dosage of SO₂")
-            << (system.decimalPoint() == QStringLiteral(",") ? "5,37 g" : "5.37 g");
+        QTest::newRow("this user") << "" << "" << QStringList() << (polish ? u8"Dawkowanie SO₂" : u8"Dosage of SO₂") << (system.decimalPoint() == QStringLiteral(",") ? "5,37 g" : "5.37 g");
     } else {
-        QTest::newRow("English user") << ""
-                                      << "" << QStringList() << u8"Dosage of SO₂" << "5.37 g";
+        QTest::newRow("English user") << "" << "" << QStringList() << u8"Dosage of SO₂" << "5.37 g";
     }
     return;
 #endif
-    QTest::newRow("LANG Polish") << "LANG"
-                                 << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂"
-                                 << "5,37 g";
-    QTest::newRow("LC_ALL Polish")
-        << "LC_ALL"
-        << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
-    QTest::newRow("Polish, overridden")
-        << "LC_ALL"
-        << "pl_PL.UTF-8" << QStringList{"--lang", "en", "--decimal-point"} << u8"Dosage of SO₂"
-        << "5.37 g";
-    QTest::newRow("German: English, comma")
-        << "LANG"
-        << "de_DE.UTF-8" << QStringList() << u8"Dosage of SO₂" << "5,37 g";
-    QTest::newRow("C") << "LC_ALL"
-                       << "C" << QStringList() << u8"Dosage of SO₂" << "5.37 g";
+    QTest::newRow("LANG Polish") << "LANG" << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
+    QTest::newRow("LC_ALL Polish") << "LC_ALL" << "pl_PL.UTF-8" << QStringList() << u8"Dawkowanie SO₂" << "5,37 g";
+    QTest::newRow("Polish, overridden") << "LC_ALL" << "pl_PL.UTF-8" << QStringList{"--lang", "en", "--decimal-point"} << u8"Dosage of SO₂" << "5.37 g";
+    QTest::newRow("German: English, comma") << "LANG" << "de_DE.UTF-8" << QStringList() << u8"Dosage of SO₂" << "5,37 g";
+    QTest::newRow("C") << "LC_ALL" << "C" << QStringList() << u8"Dosage of SO₂" << "5.37 g";
+    // clang-format on
 }
 
-void ProcessTest::systemLocaleSetsLanguageAndSeparator() {
+void TestProcess::systemLocaleSetsLanguageAndSeparator() {
     QFETCH(QString, variable);
     QFETCH(QString, locale);
     QFETCH(QStringList, extra);
@@ -170,27 +152,25 @@ void ProcessTest::systemLocaleSetsLanguageAndSeparator() {
     QVERIFY2(text.contains(QLatin1Char(' ') + kaldaMass + QLatin1Char(' ')), qPrintable(text));
 }
 
-void ProcessTest::exitStatus_data() {
+void TestProcess::exitStatus_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("outStart");
+    // clang-format off
     QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage:");
-    QTest::newRow("version") << QStringList{"--version"} << 0
-                             << QByteArray("orvelocalc " ORVELO_VERSION "\n");
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("orvelocalc " ORVELO_VERSION "\n");
     QTest::newRow("no arguments") << QStringList() << 2 << QByteArray();
     QTest::newRow("bad target") << QStringList{"so2", "abc"} << 2 << QByteArray();
     QTest::newRow("bad number") << QStringList{"must", "brix", "1,5"} << 2 << QByteArray();
     QTest::newRow("unknown option") << QStringList{"so2", "30", "--nope"} << 2 << QByteArray();
     QTest::newRow("empty target") << QStringList{"so2", ""} << 0 << QByteArray("Dosage of SO");
-    QTest::newRow("temperature out of range")
-        << QStringList{"must", "oe", "80", "--temp", "45", "--explain"} << 2 << QByteArray();
-    QTest::newRow("temperature on brix")
-        << QStringList{"must", "brix", "20", "--temp", "25"} << 2 << QByteArray();
-    QTest::newRow("gravity") << QStringList{"must", "sg", "1.083"} << 0
-                             << QByteArray("Sugar and alcohol\nSG: 1.083\n");
+    QTest::newRow("temperature out of range") << QStringList{"must", "oe", "80", "--temp", "45", "--explain"} << 2 << QByteArray();
+    QTest::newRow("temperature on brix") << QStringList{"must", "brix", "20", "--temp", "25"} << 2 << QByteArray();
+    QTest::newRow("gravity") << QStringList{"must", "sg", "1.083"} << 0 << QByteArray("Sugar and alcohol\nSG: 1.083\n");
+    // clang-format on
 }
 
-void ProcessTest::exitStatus() {
+void TestProcess::exitStatus() {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QByteArray, outStart);
@@ -206,5 +186,5 @@ void ProcessTest::exitStatus() {
     }
 }
 
-QTEST_GUILESS_MAIN(ProcessTest)
+QTEST_GUILESS_MAIN(TestProcess)
 #include "tst_process.moc"

@@ -44,7 +44,7 @@ std::string ScientificFromReference(long double value) {
 
 } // namespace
 
-class tst_DecimalReference : public QObject {
+class TestDecimalReference : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
     void nearestOfExactExpansions();
 };
 
-void tst_DecimalReference::expansionMatchesPrintf_data() {
+void TestDecimalReference::expansionMatchesPrintf_data() {
     QTest::addColumn<long double>("value");
     QTest::newRow("zero") << 0.0L;
     QTest::newRow("one tenth") << 0.1L;
@@ -80,7 +80,7 @@ void tst_DecimalReference::expansionMatchesPrintf_data() {
     QTest::newRow("largest finite") << LDBL_MAX;
 }
 
-void tst_DecimalReference::expansionMatchesPrintf() {
+void TestDecimalReference::expansionMatchesPrintf() {
     QFETCH(long double, value);
     // Beyond 80 places printf would round, and the comparison would prove nothing.
     QVERIFY(reference::ExactFractionDigits(value) <= 80);
@@ -90,7 +90,7 @@ void tst_DecimalReference::expansionMatchesPrintf() {
 
 // glibc rounds the exact value with ties to even, which is the first rounding step; exact ties
 // are rare among random values, so numbers with a half at the 19th digit are added on purpose.
-void tst_DecimalReference::eighteenDigitsMatchPrintf() {
+void TestDecimalReference::eighteenDigitsMatchPrintf() {
     std::mt19937_64 random(20261215);
     std::vector<long double> values;
     for (int i = 0; i < 20000; ++i) {
@@ -111,55 +111,49 @@ void tst_DecimalReference::eighteenDigitsMatchPrintf() {
     }
 }
 
-void tst_DecimalReference::format_data() {
+void TestDecimalReference::format_data() {
     QTest::addColumn<long double>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     // Worked by hand from the exact expansions printed in the test above.
     QTest::newRow("9.995 is 9.99499…, 18 digits make it 9.995, then up") << 9.995L << 2 << "10.00";
     QTest::newRow("0.179 is 0.17899…") << 0.179L << 2 << "0.18";
     QTest::newRow("exact half at the shown decimal goes up") << 0.625L << 2 << "0.63";
     QTest::newRow("2.5 goes up, not to even") << 2.5L << 0 << "3";
     QTest::newRow("negative half goes away from zero") << -2.5L << 0 << "-3";
-    QTest::newRow("half at the 19th digit, to even below")
-        << 12345678901234567.25L << 2 << "12345678901234567.20";
-    QTest::newRow("half at the 19th digit, to even above")
-        << 12345678901234567.75L << 2 << "12345678901234567.80";
+    QTest::newRow("half at the 19th digit, to even below") << 12345678901234567.25L << 2 << "12345678901234567.20";
+    QTest::newRow("half at the 19th digit, to even above") << 12345678901234567.75L << 2 << "12345678901234567.80";
     QTest::newRow("below every shown digit") << 0.0004L << 2 << "0.00";
     QTest::newRow("negative that shows zero") << -0.004L << 2 << "0.00";
     QTest::newRow("carry into a new digit") << 99.5L << 0 << "100";
+    // clang-format on
 }
 
-void tst_DecimalReference::format() {
+void TestDecimalReference::format() {
     QFETCH(long double, value);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(reference::Format(value, decimals, "", '.')), expected);
 }
 
-void tst_DecimalReference::compare_data() {
+void TestDecimalReference::compare_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("longer fraction, smaller") << "1.25"
-                                              << "1.5" << -1;
-    QTest::newRow("fewer places, larger") << "0.001"
-                                          << "0.0009" << 1;
-    QTest::newRow("more whole digits") << "10"
-                                       << "9.99" << 1;
-    QTest::newRow("trailing zeros") << "2"
-                                    << "2.000" << 0;
-    QTest::newRow("leading zeros") << "007.5"
-                                   << "7.5" << 0;
-    QTest::newRow("zero") << "0"
-                          << "0.0001" << -1;
-    QTest::newRow("both zero") << "0.0"
-                               << "0" << 0;
-    QTest::newRow("one digit further") << "123"
-                                       << "123.000000000000000000001" << -1;
+    // clang-format off
+    QTest::newRow("longer fraction, smaller") << "1.25" << "1.5" << -1;
+    QTest::newRow("fewer places, larger") << "0.001" << "0.0009" << 1;
+    QTest::newRow("more whole digits") << "10" << "9.99" << 1;
+    QTest::newRow("trailing zeros") << "2" << "2.000" << 0;
+    QTest::newRow("leading zeros") << "007.5" << "7.5" << 0;
+    QTest::newRow("zero") << "0" << "0.0001" << -1;
+    QTest::newRow("both zero") << "0.0" << "0" << 0;
+    QTest::newRow("one digit further") << "123" << "123.000000000000000000001" << -1;
+    // clang-format on
 }
 
-void tst_DecimalReference::compare() {
+void TestDecimalReference::compare() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, sign);
@@ -169,26 +163,24 @@ void tst_DecimalReference::compare() {
     QCOMPARE(reference::Compare(y, x), -sign);
 }
 
-void tst_DecimalReference::halfwayIsExact_data() {
+void TestDecimalReference::halfwayIsExact_data() {
     QTest::addColumn<long double>("low");
     QTest::addColumn<long double>("high");
     QTest::addColumn<long double>("halfway");
+    // clang-format off
     QTest::newRow("quarters") << 0.5L << 0.75L << 0.625L;
     QTest::newRow("carry into a new digit") << 7.5L << 12.5L << 10.0L;
     QTest::newRow("two steps above 1") << 1.0L << 1.0L + 0x1p-62L << 1.0L + 0x1p-63L;
-    QTest::newRow("whole numbers")
-        << 18446744073709551616.0L << 18446744073709551620.0L << 18446744073709551618.0L;
-    QTest::newRow("zero and two smallest subnormals")
-        << 0.0L << 2 * std::numeric_limits<long double>::denorm_min()
-        << std::numeric_limits<long double>::denorm_min();
+    QTest::newRow("whole numbers") << 18446744073709551616.0L << 18446744073709551620.0L << 18446744073709551618.0L;
+    QTest::newRow("zero and two smallest subnormals") << 0.0L << 2 * std::numeric_limits<long double>::denorm_min() << std::numeric_limits<long double>::denorm_min();
     const long double step = LDBL_MAX - std::nextafter(LDBL_MAX, 0.0L);
-    QTest::newRow("two steps below the largest")
-        << LDBL_MAX - 2 * step << LDBL_MAX << LDBL_MAX - step;
+    QTest::newRow("two steps below the largest") << LDBL_MAX - 2 * step << LDBL_MAX << LDBL_MAX - step;
+    // clang-format on
 }
 
 // Expansions of long doubles are checked against printf above; a halfway that is itself a
 // long double must give its expansion.
-void tst_DecimalReference::halfwayIsExact() {
+void TestDecimalReference::halfwayIsExact() {
     QFETCH(long double, low);
     QFETCH(long double, high);
     QFETCH(long double, halfway);
@@ -204,7 +196,7 @@ void tst_DecimalReference::halfwayIsExact() {
     }
 }
 
-void tst_DecimalReference::nearestAgreesWithTheCompiler_data() {
+void TestDecimalReference::nearestAgreesWithTheCompiler_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<long double>("value");
     // The compiler reads literals correctly rounded, on every platform alike.
@@ -219,7 +211,7 @@ void tst_DecimalReference::nearestAgreesWithTheCompiler_data() {
     QTest::newRow("1e-4940, subnormal") << QString::fromStdString(Scaled("1", -4940)) << 1e-4940L;
 }
 
-void tst_DecimalReference::nearestAgreesWithTheCompiler() {
+void TestDecimalReference::nearestAgreesWithTheCompiler() {
     QFETCH(QString, text);
     QFETCH(long double, value);
     const std::string t = text.toStdString();
@@ -229,39 +221,26 @@ void tst_DecimalReference::nearestAgreesWithTheCompiler() {
         QVERIFY(!reference::IsNearest(t, std::nextafter(value, 0.0L)));
 }
 
-void tst_DecimalReference::nearestAtTies_data() {
+void TestDecimalReference::nearestAtTies_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<long double>("nearest");
     QTest::addColumn<long double>("other");
     const long double smallest = std::numeric_limits<long double>::denorm_min();
+    // clang-format off
     // 2^-64 = 5.42101086242752217003726400434970855712890625e-20, worked by hand.
-    QTest::newRow("1 + 2^-64, down to 1")
-        << "1.0000000000000000000542101086242752217003726400434970855712890625" << 1.0L
-        << 1.0L + 0x1p-63L;
-    QTest::newRow("1 + 3 * 2^-64, up to 1 + 2^-62")
-        << "1.0000000000000000001626303258728256651011179201304912567138671875" << 1.0L + 0x1p-62L
-        << 1.0L + 0x1p-63L;
-    QTest::newRow("2^64 + 1, down to 2^64")
-        << "18446744073709551617" << 18446744073709551616.0L << 18446744073709551618.0L;
-    QTest::newRow("2^64 + 3, up to 2^64 + 4")
-        << "18446744073709551619" << 18446744073709551620.0L << 18446744073709551618.0L;
-    QTest::newRow("half the smallest subnormal, down to 0")
-        << QString::fromStdString(reference::ToText(
-               reference::Halfway(reference::Expand(0.0L), reference::Expand(smallest))))
-        << 0.0L << smallest;
-    QTest::newRow("three halves of it, up to two")
-        << QString::fromStdString(reference::ToText(
-               reference::Halfway(reference::Expand(smallest), reference::Expand(2 * smallest))))
-        << 2 * smallest << smallest;
+    QTest::newRow("1 + 2^-64, down to 1") << "1.0000000000000000000542101086242752217003726400434970855712890625" << 1.0L << 1.0L + 0x1p-63L;
+    QTest::newRow("1 + 3 * 2^-64, up to 1 + 2^-62") << "1.0000000000000000001626303258728256651011179201304912567138671875" << 1.0L + 0x1p-62L << 1.0L + 0x1p-63L;
+    QTest::newRow("2^64 + 1, down to 2^64") << "18446744073709551617" << 18446744073709551616.0L << 18446744073709551618.0L;
+    QTest::newRow("2^64 + 3, up to 2^64 + 4") << "18446744073709551619" << 18446744073709551620.0L << 18446744073709551618.0L;
+    QTest::newRow("half the smallest subnormal, down to 0") << QString::fromStdString(reference::ToText( reference::Halfway(reference::Expand(0.0L), reference::Expand(smallest)))) << 0.0L << smallest;
+    QTest::newRow("three halves of it, up to two") << QString::fromStdString(reference::ToText( reference::Halfway(reference::Expand(smallest), reference::Expand(2 * smallest)))) << 2 * smallest << smallest;
     const reference::ExactDecimal power = reference::Expand(std::ldexp(1.0L, LDBL_MAX_EXP - 1));
     const reference::ExactDecimal beyond = reference::Sum(power, power); // 2^16384
-    QTest::newRow("largest and a half step, up to infinity")
-        << QString::fromStdString(
-               reference::ToText(reference::Halfway(reference::Expand(LDBL_MAX), beyond)))
-        << static_cast<long double>(INFINITY) << LDBL_MAX;
+    QTest::newRow("largest and a half step, up to infinity") << QString::fromStdString( reference::ToText(reference::Halfway(reference::Expand(LDBL_MAX), beyond))) << static_cast<long double>(INFINITY) << LDBL_MAX;
+    // clang-format on
 }
 
-void tst_DecimalReference::nearestAtTies() {
+void TestDecimalReference::nearestAtTies() {
     QFETCH(QString, text);
     QFETCH(long double, nearest);
     QFETCH(long double, other);
@@ -271,7 +250,7 @@ void tst_DecimalReference::nearestAtTies() {
 
 // The exact expansion of a long double is nearest to itself, never to a neighbour; a halfway
 // text belongs to exactly one of its two neighbours.
-void tst_DecimalReference::nearestOfExactExpansions() {
+void TestDecimalReference::nearestOfExactExpansions() {
     std::mt19937_64 random(16445);
     std::vector<long double> values{std::numeric_limits<long double>::denorm_min(), LDBL_MIN,
                                     LDBL_MAX, std::nextafter(LDBL_MIN, 0.0L), 1.0L};
@@ -297,5 +276,5 @@ void tst_DecimalReference::nearestOfExactExpansions() {
     }
 }
 
-QTEST_APPLESS_MAIN(tst_DecimalReference)
+QTEST_APPLESS_MAIN(TestDecimalReference)
 #include "tst_decimalreference.moc"

@@ -1,7 +1,11 @@
 #include "decimalreference.h"
 #include "dosage.h"
 
+#include "numbertext.h"
+
 #include <QtTest>
+
+#include <cmath>
 
 using orvelo::Extended;
 
@@ -46,7 +50,7 @@ const Factor Factors[] = {
 
 } // namespace
 
-class tst_Dosage : public QObject {
+class TestDosage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,41 +61,28 @@ private slots:
     void factorsAsGiven();
     void everyTargetMatchesReference_data();
     void everyTargetMatchesReference();
+    void phAddition_data();
+    void phAddition();
+    void batchAmount_data();
+    void batchAmount();
 };
 
-void tst_Dosage::texts_data() {
+void TestDosage::texts_data() {
     QTest::addColumn<long double>("x");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QStringList>("expected"); // mass, volume, cation for rows 1 to 6
 
+    // clang-format off
     // 30 times each factor, worked by hand.
-    QTest::newRow("30 mg/l") << 30.0L << '.'
-                             << QStringList{"5.37 g",    "------",    "18.75 ppm", "7.14 g",
-                                            "-------",   "25.83 ppm", "23.70 g",   "20.01 ml",
-                                            "14.46 ppm", "21.96 g",   "20.01 ml",  "8.40 ppm",
-                                            "9.60 g",    "7.50 ml",   "8.40 ppm",  "6.60 g",
-                                            "4.80 ml",   "8.40 ppm"};
-    QTest::newRow("30 mg/l, decimal comma")
-        << 30.0L << ','
-        << QStringList{"5,37 g",  "------",   "18,75 ppm", "7,14 g",  "-------",  "25,83 ppm",
-                       "23,70 g", "20,01 ml", "14,46 ppm", "21,96 g", "20,01 ml", "8,40 ppm",
-                       "9,60 g",  "7,50 ml",  "8,40 ppm",  "6,60 g",  "4,80 ml",  "8,40 ppm"};
+    QTest::newRow("30 mg/l") << 30.0L << '.' << QStringList{"5.37 g", "------", "18.75 ppm", "7.14 g", "-------", "25.83 ppm", "23.70 g", "20.01 ml", "14.46 ppm", "21.96 g", "20.01 ml", "8.40 ppm", "9.60 g", "7.50 ml", "8.40 ppm", "6.60 g", "4.80 ml", "8.40 ppm"};
+    QTest::newRow("30 mg/l, decimal comma") << 30.0L << ',' << QStringList{"5,37 g", "------", "18,75 ppm", "7,14 g", "-------", "25,83 ppm", "23,70 g", "20,01 ml", "14,46 ppm", "21,96 g", "20,01 ml", "8,40 ppm", "9,60 g", "7,50 ml", "8,40 ppm", "6,60 g", "4,80 ml", "8,40 ppm"};
     // 0.179 rounds up; 0.625 is an exact half at the third decimal and goes up too.
-    QTest::newRow("1 mg/l") << 1.0L << '.'
-                            << QStringList{"0.18 g",   "------",   "0.63 ppm", "0.24 g",
-                                           "-------",  "0.86 ppm", "0.79 g",   "0.67 ml",
-                                           "0.48 ppm", "0.73 g",   "0.67 ml",  "0.28 ppm",
-                                           "0.32 g",   "0.25 ml",  "0.28 ppm", "0.22 g",
-                                           "0.16 ml",  "0.28 ppm"};
-    QTest::newRow("400 mg/l") << 400.0L << '.'
-                              << QStringList{"71.60 g",    "------",     "250.00 ppm", "95.20 g",
-                                             "-------",    "344.40 ppm", "316.00 g",   "266.80 ml",
-                                             "192.80 ppm", "292.80 g",   "266.80 ml",  "112.00 ppm",
-                                             "128.00 g",   "100.00 ml",  "112.00 ppm", "88.00 g",
-                                             "64.00 ml",   "112.00 ppm"};
+    QTest::newRow("1 mg/l") << 1.0L << '.' << QStringList{"0.18 g", "------", "0.63 ppm", "0.24 g", "-------", "0.86 ppm", "0.79 g", "0.67 ml", "0.48 ppm", "0.73 g", "0.67 ml", "0.28 ppm", "0.32 g", "0.25 ml", "0.28 ppm", "0.22 g", "0.16 ml", "0.28 ppm"};
+    QTest::newRow("400 mg/l") << 400.0L << '.' << QStringList{"71.60 g", "------", "250.00 ppm", "95.20 g", "-------", "344.40 ppm", "316.00 g", "266.80 ml", "192.80 ppm", "292.80 g", "266.80 ml", "112.00 ppm", "128.00 g", "100.00 ml", "112.00 ppm", "88.00 g", "64.00 ml", "112.00 ppm"};
+    // clang-format on
 }
 
-void tst_Dosage::texts() {
+void TestDosage::texts() {
     QFETCH(long double, x);
     QFETCH(char, separator);
     QFETCH(QStringList, expected);
@@ -102,7 +93,7 @@ void tst_Dosage::texts() {
     QCOMPARE(actual, expected);
 }
 
-void tst_Dosage::agentTable_data() {
+void TestDosage::agentTable_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("hasVolume");
@@ -111,16 +102,17 @@ void tst_Dosage::agentTable_data() {
     QTest::addColumn<QString>("cationWord");
     const int potassium = static_cast<int>(orvelo::Cation::Potassium);
     const int ammonium = static_cast<int>(orvelo::Cation::Ammonium);
-    QTest::newRow("1 KALDA") << 0 << "KALDA Potassium Metabisulfite" << false << "------"
-                             << potassium << "potassium";
+    // clang-format off
+    QTest::newRow("1 KALDA") << 0 << "KALDA Potassium Metabisulfite" << false << "------" << potassium << "potassium";
     QTest::newRow("2 TORVEX") << 1 << "TORVEX" << false << "-------" << potassium << "potassium";
     QTest::newRow("3 MIRASET M") << 2 << "MIRASET M 15%" << true << "" << potassium << "potassium";
     QTest::newRow("4 MIRASET A") << 3 << "MIRASET A 15%" << true << "" << ammonium << "ammonium";
     QTest::newRow("5 QUANTEL") << 4 << "QUANTEL 40%" << true << "" << ammonium << "ammonium";
     QTest::newRow("6 VARDIN") << 5 << "VARDIN C 63%" << true << "" << ammonium << "ammonium";
+    // clang-format on
 }
 
-void tst_Dosage::agentTable() {
+void TestDosage::agentTable() {
     QFETCH(int, row);
     QFETCH(QString, name);
     QFETCH(bool, hasVolume);
@@ -151,7 +143,7 @@ void tst_Dosage::agentTable() {
 
 // Each function and each table cell carries the shop's factor, and the function is x · k
 // with nothing rounded on the way.
-void tst_Dosage::factorsAsGiven() {
+void TestDosage::factorsAsGiven() {
     for (const Factor& f : Factors) {
         const orvelo::DosageCell& cell =
             orvelo::SulphiteAgents()[static_cast<size_t>(f.row)].*f.cell;
@@ -165,14 +157,14 @@ void tst_Dosage::factorsAsGiven() {
     }
 }
 
-void tst_Dosage::everyTargetMatchesReference_data() {
+void TestDosage::everyTargetMatchesReference_data() {
     QTest::addColumn<char>("separator");
     QTest::newRow("decimal point") << '.';
     QTest::newRow("decimal comma") << ',';
 }
 
 // Every whole target the page allows, every cell, against the independent two-step rounding.
-void tst_Dosage::everyTargetMatchesReference() {
+void TestDosage::everyTargetMatchesReference() {
     QFETCH(char, separator);
     QStringList mismatches;
     for (int x = 1; x <= 400; ++x) {
@@ -191,5 +183,76 @@ void tst_Dosage::everyTargetMatchesReference() {
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
 }
 
-QTEST_APPLESS_MAIN(tst_Dosage)
+void TestDosage::phAddition_data() {
+    // Inputs as typed, since the program parses them from text.
+    QTest::addColumn<QString>("ph");
+    QTest::addColumn<QString>("molecular");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<double>("needed"); // molecular * (1 + 10^(ph - 1.81))
+    QTest::addColumn<double>("roundedUp");
+    QTest::addColumn<bool>("noneNeeded");
+    QTest::addColumn<bool>("capped");
+
+    // clang-format off
+    QTest::newRow("typical red") << "3.4" << "0.8" << "0" << 31.923611599542440 << 32.0 << false << false;
+    QTest::newRow("some already free") << "3.4" << "0.8" << "10" << 31.923611599542440 << 22.0 << false << false;
+    QTest::newRow("lowest pH") << "2.5" << "0.8" << "0" << 4.718230554947570 << 5.0 << false << false;
+    QTest::newRow("highest pH still fits") << "4.5" << "0.8" << "0" << 392.62305549475695 << 393.0 << false << false;
+    QTest::newRow("highest pH, 1 mg/l molecular") << "4.5" << "1" << "0" << 490.77881936844614 << 491.0 << false << true;
+    QTest::newRow("lower molecular target") << "3.2" << "0.5" << "5" << 12.773544578425156 << 8.0 << false << false;
+    QTest::newRow("a trace short still adds 1") << "3.0" << "0.8" << "13.19" << 13.19053295129985 << 1.0 << false << false;
+    QTest::newRow("exactly enough") << "3.81" << "1" << "101" << 101.0 << 0.0 << true << false;
+    QTest::newRow("well above") << "3.0" << "0.8" << "50" << 13.19053295129985 << -36.0 << true << false;
+    // Whole additions (0.3 x 11 - 0.3 = 3) that come out a few 1e-19 above the whole number in
+    // extended precision; rounding up must not add another mg/l.
+    QTest::newRow("whole addition 3") << "2.81" << "0.3" << "0.3" << 3.3 << 3.0 << false << false;
+    QTest::newRow("whole addition 13") << "2.81" << "1.2" << "0.2" << 13.2 << 13.0 << false << false;
+    // clang-format on
+}
+
+void TestDosage::phAddition() {
+    QFETCH(QString, ph);
+    QFETCH(QString, molecular);
+    QFETCH(QString, current);
+    QFETCH(double, needed);
+    QFETCH(double, roundedUp);
+    QFETCH(bool, noneNeeded);
+    QFETCH(bool, capped);
+    const Extended currentValue = orvelo::ParseNumber(current.toStdString(), '.');
+    const orvelo::PhAddition result =
+        orvelo::ComputePhAddition(orvelo::ParseNumber(ph.toStdString(), '.'),
+                                  orvelo::ParseNumber(molecular.toStdString(), '.'), currentValue);
+    QVERIFY2(std::fabs(static_cast<double>(result.needed) - needed) < 1e-9,
+             qPrintable(QString::number(static_cast<double>(result.needed), 'g', 17)));
+    QVERIFY(std::fabs(static_cast<double>(result.addition) -
+                      (needed - static_cast<double>(currentValue))) < 1e-9);
+    QCOMPARE(static_cast<double>(result.roundedUp), roundedUp);
+    QCOMPARE(result.noneNeeded, noneNeeded);
+    QCOMPARE(result.capped, capped);
+}
+
+void TestDosage::batchAmount_data() {
+    QTest::addColumn<QString>("perHundredLitres");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<QString>("amount"); // worked by hand
+    // clang-format off
+    QTest::newRow("100 l is the grid's amount") << "5.37" << "100" << "5.37";
+    QTest::newRow("23 l") << "5.37" << "23" << "1.2351";
+    QTest::newRow("half a litre") << "20.01" << "0.5" << "0.10005";
+    QTest::newRow("more than 100 l") << "7.5" << "1000" << "75";
+    QTest::newRow("no wine, nothing to add") << "9.6" << "0" << "0";
+    // clang-format on
+}
+
+void TestDosage::batchAmount() {
+    QFETCH(QString, perHundredLitres);
+    QFETCH(QString, litres);
+    QFETCH(QString, amount);
+    const Extended value =
+        orvelo::BatchAmount(orvelo::ParseNumber(perHundredLitres.toStdString(), '.'),
+                            orvelo::ParseNumber(litres.toStdString(), '.'));
+    QCOMPARE(Q(orvelo::FormatGeneral(value, '.')), amount);
+}
+
+QTEST_APPLESS_MAIN(TestDosage)
 #include "tst_dosage.moc"

@@ -1,16 +1,54 @@
 #include "entry.h"
 
+#include "numbertext.h"
+
 #include <QtTest>
 
-class tst_Entry : public QObject {
+class TestEntry : public QObject {
     Q_OBJECT
 
 private slots:
     void keepAllowed_data();
     void keepAllowed();
+    void confirmDosageText_data();
+    void confirmDosageText();
+    void confirmDosageValue_data();
+    void confirmDosageValue();
+    void stepDosage_data();
+    void stepDosage();
+    void confirmMustText_data();
+    void confirmMustText();
+    void stepMust_data();
+    void stepMust();
+    void unreadableTextThrows_data();
+    void unreadableTextThrows();
+    void clearedTextsNeedNoMove();
 };
 
-void tst_Entry::keepAllowed_data() {
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void compareEntry(const orvelo::ConfirmedEntry& entry) {
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(bool, moved);
+    QCOMPARE(Q(entry.text), text);
+    QCOMPARE(Q(orvelo::FormatGeneral(entry.value, '.')), value);
+    QCOMPARE(entry.moved, moved);
+}
+
+void addEntryColumns() {
+    QTest::addColumn<QString>("text");  // what the entry then shows
+    QTest::addColumn<QString>("value"); // the value it stands for, with a decimal point
+    QTest::addColumn<bool>("moved");
+}
+
+} // namespace
+
+void TestEntry::keepAllowed_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("sugar"); // the sugar entry's set, otherwise the SO2 entry's
     QTest::addColumn<QString>("kept");
@@ -26,7 +64,7 @@ void tst_Entry::keepAllowed_data() {
     QTest::newRow("sugar: non-ASCII dropped") << "20°Bx" << true << "20";
 }
 
-void tst_Entry::keepAllowed() {
+void TestEntry::keepAllowed() {
     QFETCH(QString, text);
     QFETCH(bool, sugar);
     QFETCH(QString, kept);
@@ -36,5 +74,187 @@ void tst_Entry::keepAllowed() {
     QCOMPARE(QString::fromStdString(actual), kept);
 }
 
-QTEST_APPLESS_MAIN(tst_Entry)
+void TestEntry::confirmDosageText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<char>("separator");
+    addEntryColumns();
+    // clang-format off
+    QTest::newRow("in range kept as typed") << "030" << '.' << "030" << "30" << false;
+    QTest::newRow("empty is the lowest") << "" << '.' << "1" << "1" << false;
+    QTest::newRow("lowest kept") << "1" << '.' << "1" << "1" << false;
+    QTest::newRow("highest kept") << "400" << '.' << "400" << "400" << false;
+    QTest::newRow("zero moved up") << "0" << '.' << "1" << "1" << true;
+    QTest::newRow("one above the highest") << "401" << '.' << "400" << "400" << true;
+    QTest::newRow("more digits than a double holds") << "123456789012345678901234567890" << '.' << "400" << "400" << true;
+    QTest::newRow("fraction, decimal comma") << "12,5" << ',' << "12,5" << "12.5" << false;
+    QTest::newRow("below the lowest, decimal comma") << "0,5" << ',' << "1" << "1" << true;
+    QTest::newRow("just above the highest, decimal comma") << "400,5" << ',' << "400" << "400" << true;
+    // clang-format on
+}
+
+void TestEntry::confirmDosageText() {
+    QFETCH(QString, typed);
+    QFETCH(char, separator);
+    compareEntry(orvelo::ConfirmDosageText(typed.toStdString(), separator));
+}
+
+void TestEntry::confirmDosageValue_data() {
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<char>("separator");
+    addEntryColumns();
+    // clang-format off
+    QTest::newRow("in range") << 32.0 << '.' << "32" << "32" << false;
+    QTest::newRow("fraction, decimal comma") << 12.5 << ',' << "12,5" << "12.5" << false;
+    QTest::newRow("nothing to add") << 0.0 << '.' << "1" << "1" << true;
+    QTest::newRow("negative") << -36.0 << '.' << "1" << "1" << true;
+    QTest::newRow("more than the entry takes") << 491.0 << '.' << "400" << "400" << true;
+    QTest::newRow("not a number") << std::nan("") << '.' << "1" << "1" << true;
+    // clang-format on
+}
+
+void TestEntry::confirmDosageValue() {
+    QFETCH(double, wanted);
+    QFETCH(char, separator);
+    compareEntry(orvelo::ConfirmDosageValue(wanted, separator));
+}
+
+void TestEntry::stepDosage_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("stepped");
+    // clang-format off
+    QTest::newRow("tap up") << "30" << double(orvelo::DosageTapStep) << '.' << "31";
+    QTest::newRow("tap down") << "30" << -double(orvelo::DosageTapStep) << '.' << "29";
+    QTest::newRow("hold up") << "30" << double(orvelo::DosageHoldStep) << '.' << "40";
+    QTest::newRow("tap up at the highest") << "400" << 1.0 << '.' << "400";
+    QTest::newRow("tap down at the lowest") << "1" << -1.0 << '.' << "1";
+    QTest::newRow("hold down past the lowest") << "5" << -10.0 << '.' << "1";
+    QTest::newRow("hold up past the highest") << "395" << 10.0 << '.' << "400";
+    QTest::newRow("typed zero, tap up") << "0" << 1.0 << '.' << "1";
+    QTest::newRow("typed out of range, tap down") << "500" << -1.0 << '.' << "400";
+    QTest::newRow("fraction, decimal comma") << "12,5" << 1.0 << ',' << "13,5";
+    // clang-format on
+}
+
+void TestEntry::stepDosage() {
+    QFETCH(QString, shown);
+    QFETCH(double, delta);
+    QFETCH(char, separator);
+    QFETCH(QString, stepped);
+    QCOMPARE(Q(orvelo::StepDosage(shown.toStdString(), delta, separator)), stepped);
+}
+
+void TestEntry::confirmMustText_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("lowestOnly"); // as clearing sets the must
+    addEntryColumns();
+    // clang-format off
+    QTest::newRow("Brix in range kept as typed") << int(orvelo::Brix) << "20" << '.' << false << "20" << "20" << false;
+    QTest::newRow("Brix empty is 0, moved up") << int(orvelo::Brix) << "" << '.' << false << "10.00" << "10" << true;
+    QTest::newRow("Brix below") << int(orvelo::Brix) << "5" << '.' << false << "10.00" << "10" << true;
+    QTest::newRow("Brix above") << int(orvelo::Brix) << "36" << '.' << false << "35.00" << "35" << true;
+    QTest::newRow("Brix highest kept") << int(orvelo::Brix) << "35" << '.' << false << "35" << "35" << false;
+    QTest::newRow("Brix above, lowest only") << int(orvelo::Brix) << "36" << '.' << true << "36" << "36" << false;
+    QTest::newRow("Brix below, lowest only") << int(orvelo::Brix) << "5" << '.' << true << "10.00" << "10" << true;
+    QTest::newRow("CNM lowest kept") << int(orvelo::CNM) << "7" << '.' << false << "7" << "7" << false;
+    QTest::newRow("CNM below, decimal comma") << int(orvelo::CNM) << "6,99" << ',' << false << "7,00" << "7" << true;
+    QTest::newRow("Oechsle above, whole format") << int(orvelo::Oechsle) << "160" << '.' << false << "150" << "150" << true;
+    QTest::newRow("Oechsle below, decimal comma") << int(orvelo::Oechsle) << "39,5" << ',' << false << "40" << "40" << true;
+    QTest::newRow("KMW above, decimal comma") << int(orvelo::KMW) << "30,5" << ',' << false << "28,00" << "28" << true;
+    QTest::newRow("KMW above, lowest only") << int(orvelo::KMW) << "30.5" << '.' << true << "30.5" << "30.5" << false;
+    QTest::newRow("Balling is Brix's range") << int(orvelo::Balling) << "9.5" << '.' << false << "10.00" << "10" << true;
+    QTest::newRow("gravity above") << int(orvelo::GravityEntry) << "1.2" << '.' << false << "1.150" << "1.15" << true;
+    QTest::newRow("gravity in range") << int(orvelo::GravityEntry) << "1.083" << '.' << false << "1.083" << "1.083" << false;
+    // clang-format on
+}
+
+void TestEntry::confirmMustText() {
+    QFETCH(int, scale);
+    QFETCH(QString, typed);
+    QFETCH(char, separator);
+    QFETCH(bool, lowestOnly);
+    compareEntry(orvelo::ConfirmMustText(scale, typed.toStdString(), separator,
+                                         lowestOnly ? orvelo::MustBounds::LowestOnly
+                                                    : orvelo::MustBounds::Both));
+}
+
+void TestEntry::stepMust_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("stepped");
+    // clang-format off
+    QTest::newRow("Brix tap up") << int(orvelo::Brix) << "20.00" << double(orvelo::MustTapStep) << '.' << "21.00";
+    QTest::newRow("Brix hold down") << int(orvelo::Brix) << "20.00" << -double(orvelo::MustHoldStep) << '.' << "15.00";
+    QTest::newRow("past the highest is not held back") << int(orvelo::Brix) << "35.00" << 5.0 << '.' << "40.00";
+    QTest::newRow("past the lowest is not held back") << int(orvelo::Oechsle) << "40" << -1.0 << '.' << "39";
+    QTest::newRow("Oechsle whole format") << int(orvelo::Oechsle) << "83.4" << 1.0 << '.' << "84";
+    QTest::newRow("KMW, decimal comma") << int(orvelo::KMW) << "16,5" << 1.0 << ',' << "17,50";
+    QTest::newRow("nothing selected: plain number") << -1 << "20.5" << 1.0 << '.' << "21.5";
+    // clang-format on
+}
+
+void TestEntry::stepMust() {
+    QFETCH(int, scale);
+    QFETCH(QString, shown);
+    QFETCH(double, delta);
+    QFETCH(char, separator);
+    QFETCH(QString, stepped);
+    QCOMPARE(Q(orvelo::StepMust(scale, shown.toStdString(), delta, separator)), stepped);
+}
+
+// Text the entries cannot read reaches the caller as ConversionError, for its error dialog.
+void TestEntry::unreadableTextThrows_data() {
+    QTest::addColumn<int>("rule"); // 0 confirm SO2, 1 step SO2, 2 confirm must, 3 step must
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("separator");
+    // clang-format off
+    QTest::newRow("SO2: letters") << 0 << "abc" << '.';
+    QTest::newRow("SO2: the other separator") << 0 << "12.5" << ',';
+    QTest::newRow("SO2 step: emptied entry") << 1 << "" << '.';
+    QTest::newRow("must: two separators") << 2 << "1.2.3" << '.';
+    QTest::newRow("must: the other separator") << 2 << "20,5" << '.';
+    QTest::newRow("must step: emptied entry") << 3 << "" << ',';
+    // clang-format on
+}
+
+void TestEntry::unreadableTextThrows() {
+    QFETCH(int, rule);
+    QFETCH(QString, text);
+    QFETCH(char, separator);
+    const std::string typed = text.toStdString();
+    switch (rule) {
+    case 0:
+        QVERIFY_THROWS_EXCEPTION(orvelo::ConversionError,
+                                 orvelo::ConfirmDosageText(typed, separator));
+        break;
+    case 1:
+        QVERIFY_THROWS_EXCEPTION(orvelo::ConversionError, orvelo::StepDosage(typed, 1, separator));
+        break;
+    case 2:
+        QVERIFY_THROWS_EXCEPTION(orvelo::ConversionError,
+                                 orvelo::ConfirmMustText(orvelo::Brix, typed, separator));
+        break;
+    default:
+        QVERIFY_THROWS_EXCEPTION(orvelo::ConversionError,
+                                 orvelo::StepMust(orvelo::Brix, typed, 1, separator));
+    }
+}
+
+// Clearing a page must land inside the range, or the cleared page would show a moved value.
+void TestEntry::clearedTextsNeedNoMove() {
+    const auto dosage = orvelo::ConfirmDosageText(orvelo::ClearedDosageText(), '.');
+    QVERIFY(!dosage.moved);
+    QCOMPARE(Q(dosage.text), QStringLiteral("30"));
+    const auto must =
+        orvelo::ConfirmMustText(orvelo::ClearedMustScale, orvelo::ClearedMustText(), ',');
+    QVERIFY(!must.moved);
+    QCOMPARE(Q(must.text), QStringLiteral("20"));
+}
+
+QTEST_APPLESS_MAIN(TestEntry)
 #include "tst_entry.moc"

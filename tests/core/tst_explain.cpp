@@ -37,15 +37,16 @@ void TestExplain::preciseText_data() {
     QTest::addColumn<double>("numerator");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("whole") << 1.0 << 83.0 << '.' << "83";
     QTest::newRow("a third: 18 digits") << 3.0 << 1.0 << '.' << "0.333333333333333333";
-    QTest::newRow("two thirds rounds the 18th digit")
-        << 3.0 << 2.0 << '.' << "0.666666666666666667";
+    QTest::newRow("two thirds rounds the 18th digit") << 3.0 << 2.0 << '.' << "0.666666666666666667";
     QTest::newRow("decimal comma") << 3.0 << 200.0 << ',' << "66,6666666666666667";
     QTest::newRow("trailing zeros dropped") << 10.0 << 237.0 << '.' << "23.7";
     QTest::newRow("small") << 1e7 << 1.0 << '.' << "0.0000001";
     QTest::newRow("negative") << 100.0 << -74.0 << '.' << "-0.74";
     QTest::newRow("zero") << 1.0 << 0.0 << '.' << "0";
+    // clang-format on
 }
 
 void TestExplain::preciseText() {
@@ -173,44 +174,22 @@ void TestExplain::mustFormulas_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("withValues");
     const QString brixFromGravity = u8"143.254 × SG³ − 648.67 × SG² + 1125.805 × SG − 620.389";
-    QTest::newRow("gravity from Brix")
-        << int(orvelo::Brix) << "20" << 6
-        << u8"5.785037196e-8 × Brix³ + 1.261831344e-5 × Brix² + 0.003873042366 × Brix + "
-           u8"0.9999994636"
-        << u8"5.785037196e-8 × 20³ + 1.261831344e-5 × 20² + 0.003873042366 × 20 + 0.9999994636";
-    QTest::newRow("Oechsle from Brix")
-        << int(orvelo::Brix) << "20" << 3 << u8"RoundHalfEven((SG − 1) × 1000)"
-        << u8"RoundHalfEven((1.08297043927168 − 1) × 1000)";
-    QTest::newRow("CNM from the rounded Oechsle")
-        << int(orvelo::Brix) << "20" << 1 << u8"(Oe − 10.8) / 3.845" << u8"(83 − 10.8) / 3.845";
-    QTest::newRow("Oechsle from CNM")
-        << int(orvelo::CNM) << "18.78" << 3 << u8"RoundHalfEven(3.845 × CNM + 10.8)"
-        << u8"RoundHalfEven(3.845 × 18.78 + 10.8)";
-    QTest::newRow("alcohol from the entered CNM")
-        << int(orvelo::CNM) << "18.78" << 5 << u8"CNM / 1.683" << u8"18.78 / 1.683";
-    QTest::newRow("Brix from gravity on CNM")
-        << int(orvelo::CNM) << "18.78" << 0 << brixFromGravity
-        << u8"143.254 × 1.083³ − 648.67 × 1.083² + 1125.805 × 1.083 − 620.389";
-    QTest::newRow("gravity from Oechsle")
-        << int(orvelo::Oechsle) << "82.5" << 6 << u8"Oe / 1000 + 1" << u8"82.5 / 1000 + 1";
-    QTest::newRow("CNM from the unrounded Oechsle")
-        << int(orvelo::Oechsle) << "82.5" << 1 << u8"(Oe − 10.8) / 3.845"
-        << u8"(82.5 − 10.8) / 3.845";
-    QTest::newRow("gravity from KMW")
-        << int(orvelo::KMW) << "16" << 6 << u8"145 / (145 − KMW / 1.53)"
-        << u8"145 / (145 − 16 / 1.53)";
-    QTest::newRow("Brix straight from KMW")
-        << int(orvelo::KMW) << "16" << 0 << u8"KMW / 0.85" << u8"16 / 0.85";
-    QTest::newRow("KMW from gravity")
-        << orvelo::GravityEntry << "1.083" << 2 << u8"(145 − 145 / SG) × 1.53"
-        << u8"(145 − 145 / 1.083) × 1.53";
-    QTest::newRow("Brix from gravity") << orvelo::GravityEntry << "1.083" << 0 << brixFromGravity
-                                       << u8"143.254 × 1.083³ − 648.67 × 1.083² + 1125.805 × "
-                                          u8"1.083 − 620.389";
-    QTest::newRow("Balling is Brix") << int(orvelo::KMW) << "16" << 4 << "Brix"
-                                     << "18.8235294117647059";
-    QTest::newRow("Brix is the entered Balling") << int(orvelo::Balling) << "12.5" << 0 << "Balling"
-                                                 << "12.5";
+    // clang-format off
+    QTest::newRow("gravity from Brix") << int(orvelo::Brix) << "20" << 6 << u8"5.785037196e-8 × Brix³ + 1.261831344e-5 × Brix² + 0.003873042366 × Brix + " u8"0.9999994636" << u8"5.785037196e-8 × 20³ + 1.261831344e-5 × 20² + 0.003873042366 × 20 + 0.9999994636";
+    QTest::newRow("Oechsle from Brix") << int(orvelo::Brix) << "20" << 3 << u8"RoundHalfEven((SG − 1) × 1000)" << u8"RoundHalfEven((1.08297043927168 − 1) × 1000)";
+    QTest::newRow("CNM from the rounded Oechsle") << int(orvelo::Brix) << "20" << 1 << u8"(Oe − 10.8) / 3.845" << u8"(83 − 10.8) / 3.845";
+    QTest::newRow("Oechsle from CNM") << int(orvelo::CNM) << "18.78" << 3 << u8"RoundHalfEven(3.845 × CNM + 10.8)" << u8"RoundHalfEven(3.845 × 18.78 + 10.8)";
+    QTest::newRow("alcohol from the entered CNM") << int(orvelo::CNM) << "18.78" << 5 << u8"CNM / 1.683" << u8"18.78 / 1.683";
+    QTest::newRow("Brix from gravity on CNM") << int(orvelo::CNM) << "18.78" << 0 << brixFromGravity << u8"143.254 × 1.083³ − 648.67 × 1.083² + 1125.805 × 1.083 − 620.389";
+    QTest::newRow("gravity from Oechsle") << int(orvelo::Oechsle) << "82.5" << 6 << u8"Oe / 1000 + 1" << u8"82.5 / 1000 + 1";
+    QTest::newRow("CNM from the unrounded Oechsle") << int(orvelo::Oechsle) << "82.5" << 1 << u8"(Oe − 10.8) / 3.845" << u8"(82.5 − 10.8) / 3.845";
+    QTest::newRow("gravity from KMW") << int(orvelo::KMW) << "16" << 6 << u8"145 / (145 − KMW / 1.53)" << u8"145 / (145 − 16 / 1.53)";
+    QTest::newRow("Brix straight from KMW") << int(orvelo::KMW) << "16" << 0 << u8"KMW / 0.85" << u8"16 / 0.85";
+    QTest::newRow("KMW from gravity") << orvelo::GravityEntry << "1.083" << 2 << u8"(145 − 145 / SG) × 1.53" << u8"(145 − 145 / 1.083) × 1.53";
+    QTest::newRow("Brix from gravity") << orvelo::GravityEntry << "1.083" << 0 << brixFromGravity << u8"143.254 × 1.083³ − 648.67 × 1.083² + 1125.805 × " u8"1.083 − 620.389";
+    QTest::newRow("Balling is Brix") << int(orvelo::KMW) << "16" << 4 << "Brix" << "18.8235294117647059";
+    QTest::newRow("Brix is the entered Balling") << int(orvelo::Balling) << "12.5" << 0 << "Balling" << "12.5";
+    // clang-format on
 }
 
 void TestExplain::mustFormulas() {
@@ -232,10 +211,10 @@ void TestExplain::correction_data() {
     QTest::addColumn<double>("reading");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("formula");
-    QTest::newRow("gravity") << orvelo::GravityEntry << 1.080 << "1,081"
-                             << u8"reading × ρ_calibration / ρ_reading";
-    QTest::newRow("Oechsle") << int(orvelo::Oechsle) << 80.0 << "81"
-                             << u8"((reading / 1000 + 1) × ρ_calibration / ρ_reading − 1) × 1000";
+    // clang-format off
+    QTest::newRow("gravity") << orvelo::GravityEntry << 1.080 << "1,081" << u8"reading × ρ_calibration / ρ_reading";
+    QTest::newRow("Oechsle") << int(orvelo::Oechsle) << 80.0 << "81" << u8"((reading / 1000 + 1) × ρ_calibration / ρ_reading − 1) × 1000";
+    // clang-format on
 }
 
 void TestExplain::correction() {

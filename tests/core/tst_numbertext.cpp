@@ -140,7 +140,7 @@ QString NotNearest(const std::string& text, char separator) {
 
 } // namespace
 
-class tst_NumberText : public QObject {
+class TestNumberText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -168,11 +168,11 @@ private slots:
     void independentOfTheCLocale();
 };
 
-void tst_NumberText::cleanup() {
+void TestNumberText::cleanup() {
     std::setlocale(LC_ALL, "C");
 }
 
-void tst_NumberText::parse_data() {
+void TestNumberText::parse_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<long double>("expected");
     QTest::newRow("whole") << "5" << 5.0L;
@@ -186,7 +186,7 @@ void tst_NumberText::parse_data() {
 }
 
 // Every row with '.' and again with ',' in its place.
-void tst_NumberText::parse() {
+void TestNumberText::parse() {
     QFETCH(QString, text);
     QFETCH(long double, expected);
     for (const char separator : {'.', ','}) {
@@ -197,7 +197,7 @@ void tst_NumberText::parse() {
     }
 }
 
-void tst_NumberText::parseRejects_data() {
+void TestNumberText::parseRejects_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<char>("separator");
     QTest::newRow("empty") << "" << '.';
@@ -219,7 +219,7 @@ void tst_NumberText::parseRejects_data() {
     QTest::newRow("thousands separator") << "1,000.5" << '.';
 }
 
-void tst_NumberText::parseRejects() {
+void TestNumberText::parseRejects() {
     QFETCH(QString, text);
     QFETCH(char, separator);
     const std::string typed = text.toStdString();
@@ -232,7 +232,7 @@ void tst_NumberText::parseRejects() {
     }
 }
 
-void tst_NumberText::parseLongDigitStrings() {
+void TestNumberText::parseLongDigitStrings() {
     const Extended nines = ParseNumber(std::string(20, '9'), '.');
     QVERIFY(nines == 99999999999999999999.0L);
     QVERIFY(nines > 9.9e19L && nines <= 1e20L);
@@ -247,7 +247,7 @@ void tst_NumberText::parseLongDigitStrings() {
     QVERIFY(std::fabs(ParseNumber("0," + std::string(5000, '1'), ',') - 1.0L / 9.0L) < 1e-18L);
 }
 
-void tst_NumberText::parseGivesTheNearest_data() {
+void TestNumberText::parseGivesTheNearest_data() {
     QTest::addColumn<QString>("text");
     auto row = [](const char* name, const std::string& text) {
         QTest::newRow(name) << Q(text);
@@ -310,7 +310,7 @@ void tst_NumberText::parseGivesTheNearest_data() {
 }
 
 // Every row read with '.' and with ',' is the long double nearest to the decimal.
-void tst_NumberText::parseGivesTheNearest() {
+void TestNumberText::parseGivesTheNearest() {
     QFETCH(QString, text);
     for (const char separator : {'.', ','}) {
         const QString failure = NotNearest(text.toStdString(), separator);
@@ -320,7 +320,7 @@ void tst_NumberText::parseGivesTheNearest() {
 
 // What people type: up to 20 digits, the separator anywhere or nowhere, leading zeros; and
 // numbers of many places.
-void tst_NumberText::parseTypedEntriesGiveTheNearest() {
+void TestNumberText::parseTypedEntriesGiveTheNearest() {
     std::mt19937_64 random(14825);
     QStringList failures;
     for (int i = 0; i < 30000 && failures.size() < 10; ++i) {
@@ -351,7 +351,7 @@ void tst_NumberText::parseTypedEntriesGiveTheNearest() {
 
 // Halfway texts between random neighbours go to the even one; a little above or below, to the
 // nearer one. Mostly ordinary magnitudes, some across the whole range.
-void tst_NumberText::parseHalfwaysGoToEven() {
+void TestNumberText::parseHalfwaysGoToEven() {
     std::mt19937_64 random(2026);
     QStringList failures;
     for (int i = 0; i < 1500 && failures.size() < 10; ++i) {
@@ -374,7 +374,7 @@ void tst_NumberText::parseHalfwaysGoToEven() {
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
-void tst_NumberText::format_data() {
+void TestNumberText::format_data() {
     QTest::addColumn<long double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<char>("separator");
@@ -447,7 +447,7 @@ void tst_NumberText::format_data() {
     row("not a number") << static_cast<Extended>(NAN) << "0 °Oe" << '.' << "NAN °Oe";
 }
 
-void tst_NumberText::format() {
+void TestNumberText::format() {
     QFETCH(long double, value);
     QFETCH(QString, pattern);
     QFETCH(char, separator);
@@ -455,7 +455,7 @@ void tst_NumberText::format() {
     QCOMPARE(Q(FormatNumber(value, pattern.toStdString(), separator)), expected);
 }
 
-void tst_NumberText::formatMatchesReference() {
+void TestNumberText::formatMatchesReference() {
     const std::vector<Extended> values = SweepValues();
     QStringList mismatches = MismatchesWithReference(values, '.');
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
@@ -467,7 +467,7 @@ void tst_NumberText::formatMatchesReference() {
 // Far outside what the program shows, down to the subnormals and up to the largest value: the
 // 18 digits of large values show in a whole-number pattern, those of tiny ones in the general
 // format, whose 15 digits the reference gives as its 18 digits rounded half-up at the 15th.
-void tst_NumberText::formatExtremesMatchReference() {
+void TestNumberText::formatExtremesMatchReference() {
     std::mt19937_64 random(4932);
     std::vector<Extended> large{LDBL_MAX, std::nextafter(LDBL_MAX, 0.0L), 1e4932L, 1e19L};
     std::vector<Extended> tiny{std::numeric_limits<Extended>::denorm_min(), LDBL_MIN,
@@ -519,7 +519,7 @@ void tst_NumberText::formatExtremesMatchReference() {
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
 }
 
-void tst_NumberText::general_data() {
+void TestNumberText::general_data() {
     QTest::addColumn<long double>("value");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("expected");
@@ -546,7 +546,7 @@ void tst_NumberText::general_data() {
     QTest::newRow("not a number") << static_cast<Extended>(NAN) << '.' << "NAN";
 }
 
-void tst_NumberText::general() {
+void TestNumberText::general() {
     QFETCH(long double, value);
     QFETCH(char, separator);
     QFETCH(QString, expected);
@@ -554,7 +554,7 @@ void tst_NumberText::general() {
 }
 
 // A decimal of up to 15 significant digits, parsed, comes back as the same short text.
-void tst_NumberText::generalGivesShortDecimalsBack() {
+void TestNumberText::generalGivesShortDecimalsBack() {
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
         const int digits = 1 + static_cast<int>(random() % 15);
@@ -584,7 +584,7 @@ void tst_NumberText::generalGivesShortDecimalsBack() {
 
 // The C library's locale can be a comma one when the program runs inside a bigger process;
 // the separator passed in is the only one that may count.
-void tst_NumberText::independentOfTheCLocale() {
+void TestNumberText::independentOfTheCLocale() {
     const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "pl_PL.UTF-8", "pl_PL.utf8",
                                         "fr_FR.UTF-8", "fr_FR.utf8", "de_DE",       "pl_PL"};
     const char* found = nullptr;
@@ -614,5 +614,5 @@ void tst_NumberText::independentOfTheCLocale() {
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
 }
 
-QTEST_APPLESS_MAIN(tst_NumberText)
+QTEST_APPLESS_MAIN(TestNumberText)
 #include "tst_numbertext.moc"

@@ -71,7 +71,7 @@ const ExpectedResult Results[] = {
 
 } // namespace
 
-class tst_Scales : public QObject {
+class TestScales : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,7 +90,7 @@ private slots:
     void typedHalvesMatchReference();
 };
 
-void tst_Scales::entryScales_data() {
+void TestScales::entryScales_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("item");
     QTest::addColumn<long double>("lowest");
@@ -103,7 +103,7 @@ void tst_Scales::entryScales_data() {
     QTest::newRow("4 BLG") << 4 << "BLG" << 10.0L << 35.0L << "0.00";
 }
 
-void tst_Scales::entryScales() {
+void TestScales::entryScales() {
     QFETCH(int, index);
     QFETCH(QString, item);
     QFETCH(long double, lowest);
@@ -130,7 +130,7 @@ void tst_Scales::entryScales() {
     }
 }
 
-void tst_Scales::resultRows() {
+void TestScales::resultRows() {
     const auto& rows = orvelo::SugarResults();
     QCOMPARE(rows.size(), std::size(Results));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -140,32 +140,22 @@ void tst_Scales::resultRows() {
     }
 }
 
-void tst_Scales::resultTexts_data() {
+void TestScales::resultTexts_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<long double>("value");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("start-up, 20 Brix")
-        << -1 << 0.0L << '.'
-        << QStringList{"20.00 °Bx", "18.78 °CNM", "17.00 °KMW", "83 °Oe", "20.00 °Blg", "11.16 %"};
-    QTest::newRow("start-up, decimal comma")
-        << -1 << 0.0L << ','
-        << QStringList{"20,00 °Bx", "18,78 °CNM", "17,00 °KMW", "83 °Oe", "20,00 °Blg", "11,16 %"};
-    QTest::newRow("10 Brix") << 0 << 10.0L << '.'
-                             << QStringList{"10.00 °Bx", "7.59 °CNM",  "8.54 °KMW",
-                                            "40 °Oe",    "10.00 °Blg", "4.51 %"};
-    QTest::newRow("83 Oechsle") << 2 << 83.0L << '.'
-                                << QStringList{"20.01 °Bx", "18.78 °CNM", "17.00 °KMW",
-                                               "83 °Oe",    "20.01 °Blg", "11.16 %"};
-    QTest::newRow("150 Oechsle") << 2 << 150.0L << '.'
-                                 << QStringList{"34.29 °Bx", "36.20 °CNM", "28.94 °KMW",
-                                                "150 °Oe",   "34.29 °Blg", "21.51 %"};
-    QTest::newRow("82.5 Oechsle is shown rounded up")
-        << 2 << 82.5L << '.'
-        << QStringList{"19.89 °Bx", "18.65 °CNM", "16.91 °KMW", "83 °Oe", "19.89 °Blg", "11.08 %"};
+    // clang-format off
+    QTest::newRow("start-up, 20 Brix") << -1 << 0.0L << '.' << QStringList{"20.00 °Bx", "18.78 °CNM", "17.00 °KMW", "83 °Oe", "20.00 °Blg", "11.16 %"};
+    QTest::newRow("start-up, decimal comma") << -1 << 0.0L << ',' << QStringList{"20,00 °Bx", "18,78 °CNM", "17,00 °KMW", "83 °Oe", "20,00 °Blg", "11,16 %"};
+    QTest::newRow("10 Brix") << 0 << 10.0L << '.' << QStringList{"10.00 °Bx", "7.59 °CNM", "8.54 °KMW", "40 °Oe", "10.00 °Blg", "4.51 %"};
+    QTest::newRow("83 Oechsle") << 2 << 83.0L << '.' << QStringList{"20.01 °Bx", "18.78 °CNM", "17.00 °KMW", "83 °Oe", "20.01 °Blg", "11.16 %"};
+    QTest::newRow("150 Oechsle") << 2 << 150.0L << '.' << QStringList{"34.29 °Bx", "36.20 °CNM", "28.94 °KMW", "150 °Oe", "34.29 °Blg", "21.51 %"};
+    QTest::newRow("82.5 Oechsle is shown rounded up") << 2 << 82.5L << '.' << QStringList{"19.89 °Bx", "18.65 °CNM", "16.91 °KMW", "83 °Oe", "19.89 °Blg", "11.08 %"};
+    // clang-format on
 }
 
-void tst_Scales::resultTexts() {
+void TestScales::resultTexts() {
     QFETCH(int, scale);
     QFETCH(long double, value);
     QFETCH(char, separator);
@@ -179,7 +169,7 @@ void tst_Scales::resultTexts() {
     QCOMPARE(actual, expected);
 }
 
-void tst_Scales::scaleFromKeyword_data() {
+void TestScales::scaleFromKeyword_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<int>("index");
     QTest::newRow("brix") << "brix" << 0;
@@ -194,13 +184,13 @@ void tst_Scales::scaleFromKeyword_data() {
     QTest::newRow("trailing blank") << "oe " << -1;
 }
 
-void tst_Scales::scaleFromKeyword() {
+void TestScales::scaleFromKeyword() {
     QFETCH(QString, keyword);
     QFETCH(int, index);
     QCOMPARE(orvelo::ScaleFromKeyword(keyword.toStdString()), index);
 }
 
-void tst_Scales::sweepMatchesReference_data() {
+void TestScales::sweepMatchesReference_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<char>("separator");
     for (int index = 0; index < orvelo::ScaleCount; ++index) {
@@ -212,7 +202,7 @@ void tst_Scales::sweepMatchesReference_data() {
 
 // Every hundredth across the scale's range, as the page would parse it, through the scale's
 // converter call: the entry text and the six result texts against the independent rounding.
-void tst_Scales::sweepMatchesReference() {
+void TestScales::sweepMatchesReference() {
     QFETCH(int, index);
     QFETCH(char, separator);
     const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
@@ -256,7 +246,7 @@ int OwnRow(int index) {
     return 0;
 }
 
-void tst_Scales::typedHalvesRoundUp_data() {
+void TestScales::typedHalvesRoundUp_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<char>("separator");
@@ -276,7 +266,7 @@ void tst_Scales::typedHalvesRoundUp_data() {
     QTest::newRow("Balling 14,825") << 4 << "14,825" << ',' << "14,83 °Blg";
 }
 
-void tst_Scales::typedHalvesRoundUp() {
+void TestScales::typedHalvesRoundUp() {
     QFETCH(int, index);
     QFETCH(QString, typed);
     QFETCH(char, separator);
@@ -288,7 +278,7 @@ void tst_Scales::typedHalvesRoundUp() {
     QCOMPARE(Q(texts[static_cast<size_t>(OwnRow(index))]), shown);
 }
 
-void tst_Scales::typedHalvesMatchReference_data() {
+void TestScales::typedHalvesMatchReference_data() {
     QTest::addColumn<int>("index");
     for (int index = 0; index < orvelo::ScaleCount; ++index) {
         const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
@@ -299,7 +289,7 @@ void tst_Scales::typedHalvesMatchReference_data() {
 
 // Every typed x.xx5 across the scale's range, read as the page reads it: the own row is the
 // text rounded up at the second decimal, and all six rows agree with the reference.
-void tst_Scales::typedHalvesMatchReference() {
+void TestScales::typedHalvesMatchReference() {
     QFETCH(int, index);
     const orvelo::EntryScale& scale = orvelo::EntryScales()[static_cast<size_t>(index)];
     const size_t own = static_cast<size_t>(OwnRow(index));
@@ -332,5 +322,5 @@ void tst_Scales::typedHalvesMatchReference() {
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join('\n')));
 }
 
-QTEST_APPLESS_MAIN(tst_Scales)
+QTEST_APPLESS_MAIN(TestScales)
 #include "tst_scales.moc"

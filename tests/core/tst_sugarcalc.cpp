@@ -90,7 +90,7 @@ Extended InputGivingExactly(const QString& path, Extended half) {
 
 } // namespace
 
-class tst_SugarCalc : public QObject {
+class TestSugarCalc : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,7 +105,7 @@ private slots:
     void eachCallReplacesTheWholeMust();
 };
 
-void tst_SugarCalc::figures_data() {
+void TestSugarCalc::figures_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<long double>("input");
     QTest::addColumn<QString>("field");
@@ -164,7 +164,7 @@ void tst_SugarCalc::figures_data() {
     row("gravity 1.083: alcohol") << "Gr" << 1.083L << "Alc" << 11.157239L << sixDecimals;
 }
 
-void tst_SugarCalc::figures() {
+void TestSugarCalc::figures() {
     QFETCH(QString, path);
     QFETCH(long double, input);
     QFETCH(QString, field);
@@ -181,7 +181,7 @@ void tst_SugarCalc::figures() {
              qPrintable(QString("%1 is %2, expected %3").arg(field, Show(actual), Show(expected))));
 }
 
-void tst_SugarCalc::roundHalfEven_data() {
+void TestSugarCalc::roundHalfEven_data() {
     QTest::addColumn<long double>("value");
     QTest::addColumn<long double>("expected");
     QTest::newRow("82.5 down to even") << 82.5L << 82.0L;
@@ -200,14 +200,14 @@ void tst_SugarCalc::roundHalfEven_data() {
     QTest::newRow("odd half at full precision") << 4611686018427387905.5L << 4611686018427387906.0L;
 }
 
-void tst_SugarCalc::roundHalfEven() {
+void TestSugarCalc::roundHalfEven() {
     QFETCH(long double, value);
     QFETCH(long double, expected);
     const Extended actual = orvelo::RoundHalfEven(value);
     QVERIFY2(actual == expected, qPrintable(Show(actual)));
 }
 
-void tst_SugarCalc::derivedOechsleIsNearestWhole_data() {
+void TestSugarCalc::derivedOechsleIsNearestWhole_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<long double>("from");
     QTest::addColumn<long double>("to");
@@ -220,7 +220,7 @@ void tst_SugarCalc::derivedOechsleIsNearestWhole_data() {
 
 // Whole, and the nearest whole to the unrounded Oechsle of the path's own gravity (or, on the
 // CNM path, of the entered value): truncation or rounding too early would show up here.
-void tst_SugarCalc::derivedOechsleIsNearestWhole() {
+void TestSugarCalc::derivedOechsleIsNearestWhole() {
     QFETCH(QString, path);
     QFETCH(long double, from);
     QFETCH(long double, to);
@@ -240,7 +240,7 @@ void tst_SugarCalc::derivedOechsleIsNearestWhole() {
     }
 }
 
-void tst_SugarCalc::derivedHalvesGoToEven_data() {
+void TestSugarCalc::derivedHalvesGoToEven_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<long double>("half");
     QTest::addColumn<long double>("expected");
@@ -253,7 +253,7 @@ void tst_SugarCalc::derivedHalvesGoToEven_data() {
     QTest::newRow("CNM: 40.5 to 40") << "CNM" << 40.5L << 40.0L;
 }
 
-void tst_SugarCalc::derivedHalvesGoToEven() {
+void TestSugarCalc::derivedHalvesGoToEven() {
     QFETCH(QString, path);
     QFETCH(long double, half);
     QFETCH(long double, expected);
@@ -271,7 +271,7 @@ void tst_SugarCalc::derivedHalvesGoToEven() {
 }
 
 // A must entered on one scale must not keep anything of the previous must.
-void tst_SugarCalc::eachCallReplacesTheWholeMust() {
+void TestSugarCalc::eachCallReplacesTheWholeMust() {
     const Setter paths[] = {&TSugarCalc::CalcFromBrix, &TSugarCalc::CalcFromOe,
                             &TSugarCalc::CalcFromCNM, &TSugarCalc::CalcFromKMW,
                             &TSugarCalc::CalcFromGr};
@@ -290,5 +290,5 @@ void tst_SugarCalc::eachCallReplacesTheWholeMust() {
     }
 }
 
-QTEST_APPLESS_MAIN(tst_SugarCalc)
+QTEST_APPLESS_MAIN(TestSugarCalc)
 #include "tst_sugarcalc.moc"

@@ -189,15 +189,15 @@ void TestTurningLogo::pictureRenderedAtShownSize_data() {
     QTest::addColumn<int>("margins");
     QTest::addColumn<QSize>("shown");
 
+    // clang-format off
     // The start logo is 240 × 240 by nature, the telephone 70 × 40, the program logo 200 × 216.
     QTest::newRow("square, height limits") << startLogo << QSize(500, 400) << 30 << QSize(340, 340);
     QTest::newRow("square, width limits") << startLogo << QSize(200, 300) << 30 << QSize(140, 140);
     // 240 / 70 < 140 / 40, so the width limits: 40 × 240 / 70 = 137.1 high.
-    QTest::newRow("wide, width limits")
-        << QStringLiteral(":/images/phone.svg") << QSize(300, 200) << 30 << QSize(240, 137);
+    QTest::newRow("wide, width limits") << QStringLiteral(":/images/phone.svg") << QSize(300, 200) << 30 << QSize(240, 137);
     // 400 / 216 < 400 / 200: the height limits, 200 × 400 / 216 = 370.4 wide.
-    QTest::newRow("tall, no margins")
-        << QStringLiteral(":/images/program-logo.svg") << QSize(400, 400) << 0 << QSize(370, 400);
+    QTest::newRow("tall, no margins") << QStringLiteral(":/images/program-logo.svg") << QSize(400, 400) << 0 << QSize(370, 400);
+    // clang-format on
 }
 
 void TestTurningLogo::pictureRenderedAtShownSize() {

@@ -8,7 +8,7 @@
 
 using namespace orvelo;
 
-class DictionaryTest : public QObject {
+class TestDictionary : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,18 +38,18 @@ const QSet<QString> AbsentInEnglish{QStringLiteral("<- send mail"), QStringLiter
 
 } // namespace
 
-void DictionaryTest::cleanup() {
+void TestDictionary::cleanup() {
     // Each test starts from English, whatever the one before installed.
     QVERIFY(InstallLanguage(QStringLiteral("en")));
 }
 
-void DictionaryTest::compiledDictionaryIsAResource_data() {
+void TestDictionary::compiledDictionaryIsAResource_data() {
     QTest::addColumn<QString>("code");
     QTest::newRow("English") << "en";
     QTest::newRow("Polish") << "pl";
 }
 
-void DictionaryTest::compiledDictionaryIsAResource() {
+void TestDictionary::compiledDictionaryIsAResource() {
     QFETCH(QString, code);
     const QString path = QStringLiteral(":/i18n/orvelo_%1.qm").arg(code);
     QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -59,100 +59,51 @@ void DictionaryTest::compiledDictionaryIsAResource() {
     QVERIFY(InstallLanguage(code));
 }
 
-void DictionaryTest::lines_data() {
+void TestDictionary::lines_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("en subscript two") << "en"
-                                      << "Dosage of SO2" << u8"Dosage of SO₂";
-    QTest::newRow("pl subscript two") << "pl"
-                                      << "Dosage of SO2" << u8"Dawkowanie SO₂";
-    QTest::newRow("en entry label") << "en"
-                                    << "to get free SO2" << u8"to get free SO₂";
-    QTest::newRow("pl entry label") << "pl"
-                                    << "to get free SO2" << u8"wolne SO₂";
-    QTest::newRow("en heading") << "en"
-                                << "Agent"
-                                << "Agent";
-    QTest::newRow("pl heading") << "pl"
-                                << "Agent"
-                                << "Preparat";
-    QTest::newRow("pl volume heading") << "pl"
-                                       << "volume dosage per 100l"
-                                       << "dawka roztworu na 100l";
-    QTest::newRow("pl cation") << "pl"
-                               << "ammonium"
-                               << "amoniaku";
-    QTest::newRow("pl agent name") << "pl"
-                                   << "KALDA Potassium Metabisulfite"
-                                   << "KALDA Pirosiarczyn Potasu";
+    // clang-format off
+    QTest::newRow("en subscript two") << "en" << "Dosage of SO2" << u8"Dosage of SO₂";
+    QTest::newRow("pl subscript two") << "pl" << "Dosage of SO2" << u8"Dawkowanie SO₂";
+    QTest::newRow("en entry label") << "en" << "to get free SO2" << u8"to get free SO₂";
+    QTest::newRow("pl entry label") << "pl" << "to get free SO2" << u8"wolne SO₂";
+    QTest::newRow("en heading") << "en" << "Agent" << "Agent";
+    QTest::newRow("pl heading") << "pl" << "Agent" << "Preparat";
+    QTest::newRow("pl volume heading") << "pl" << "volume dosage per 100l" << "dawka roztworu na 100l";
+    QTest::newRow("pl cation") << "pl" << "ammonium" << "amoniaku";
+    QTest::newRow("pl agent name") << "pl" << "KALDA Potassium Metabisulfite" << "KALDA Pirosiarczyn Potasu";
 
     // The selector item and the grid button share words but are different lines.
-    QTest::newRow("en CNM selector") << "en"
-                                     << "CNM" << u8"Normalizovany mostomer  (°CNM / °NM)";
-    QTest::newRow("en CNM button")
-        << "en" << u8"Normalizovany mostomer  (°CNM / °NM)" << "Normalizovany mostomer";
-    QTest::newRow("pl CNM selector")
-        << "pl"
-        << "CNM" << u8"(Czeski) Normalizowany Moszczomierz (°CNM / °NM)";
-    QTest::newRow("pl CNM button")
-        << "pl" << u8"Normalizovany mostomer  (°CNM / °NM)" << "Normalizowany Moszczomierz";
-    QTest::newRow("en BRIX selector") << "en"
-                                      << "BRIX" << u8"Brix Scale (°Bx)";
-    QTest::newRow("pl BRIX selector") << "pl"
-                                      << "BRIX" << u8"Skala Brix (°Bx)";
-    QTest::newRow("pl OE selector") << "pl"
-                                    << "OE" << u8"Moszczomierz Oechslego (°Oe)";
+    QTest::newRow("en CNM selector") << "en" << "CNM" << u8"Normalizovany mostomer  (°CNM / °NM)";
+    QTest::newRow("en CNM button") << "en" << u8"Normalizovany mostomer  (°CNM / °NM)" << "Normalizovany mostomer";
+    QTest::newRow("pl CNM selector") << "pl" << "CNM" << u8"(Czeski) Normalizowany Moszczomierz (°CNM / °NM)";
+    QTest::newRow("pl CNM button") << "pl" << u8"Normalizovany mostomer  (°CNM / °NM)" << "Normalizowany Moszczomierz";
+    QTest::newRow("en BRIX selector") << "en" << "BRIX" << u8"Brix Scale (°Bx)";
+    QTest::newRow("pl BRIX selector") << "pl" << "BRIX" << u8"Skala Brix (°Bx)";
+    QTest::newRow("pl OE selector") << "pl" << "OE" << u8"Moszczomierz Oechslego (°Oe)";
 
-    QTest::newRow("en prompt") << "en"
-                               << "Put value there"
-                               << "Put value";
-    QTest::newRow("pl prompt") << "pl"
-                               << "Put value there" << u8"uzupełnij";
-    QTest::newRow("pl Polish letters") << "pl"
-                                       << "Source" << u8"Źródło";
-    QTest::newRow("en note with degree")
-        << "en" << u8"* - values are calculated for grapes must at 20°C"
-        << u8"* - values are calculated for grapes must at 20°C";
-    QTest::newRow("pl note with degree")
-        << "pl" << u8"* - values are calculated for grapes must at 20°C"
-        << u8"* - obliczenia dla moszczu gronowego w temp. 20°C";
-    QTest::newRow("en shorter than its source") << "en"
-                                                << "The best winemakers shop in Poland"
-                                                << "The best winemakers shop.";
-    QTest::newRow("en double blank kept")
-        << "en"
-        << "This program is made for help in basic vinamekers calculation. All calculation are "
-           "for hobby use. Do not use that program if you do not know  the topic."
-        << "This freware program is made for help in basic vinamekers calculation. All "
-           "calculation are for hobby use. Do not use that program if you do not know  the "
-           "topic.";
-    QTest::newRow("pl result heading untranslated") << "pl"
-                                                    << "Result *"
-                                                    << "Result *";
+    QTest::newRow("en prompt") << "en" << "Put value there" << "Put value";
+    QTest::newRow("pl prompt") << "pl" << "Put value there" << u8"uzupełnij";
+    QTest::newRow("pl Polish letters") << "pl" << "Source" << u8"Źródło";
+    QTest::newRow("en note with degree") << "en" << u8"* - values are calculated for grapes must at 20°C" << u8"* - values are calculated for grapes must at 20°C";
+    QTest::newRow("pl note with degree") << "pl" << u8"* - values are calculated for grapes must at 20°C" << u8"* - obliczenia dla moszczu gronowego w temp. 20°C";
+    QTest::newRow("en shorter than its source") << "en" << "The best winemakers shop in Poland" << "The best winemakers shop.";
+    QTest::newRow("en double blank kept") << "en" << "This program is made for help in basic vinamekers calculation. All calculation are " "for hobby use. Do not use that program if you do not know  the topic." << "This freware program is made for help in basic vinamekers calculation. All " "calculation are for hobby use. Do not use that program if you do not know  the " "topic.";
+    QTest::newRow("pl result heading untranslated") << "pl" << "Result *" << "Result *";
 
     // Lines missing from a language show their source text.
-    QTest::newRow("en absent send mail") << "en"
-                                         << "<- send mail"
-                                         << "<- send mail";
-    QTest::newRow("pl send mail") << "pl"
-                                  << "<- send mail" << u8"<- wiadomość";
-    QTest::newRow("en absent www") << "en"
-                                   << "go to www ->"
-                                   << "go to www ->";
-    QTest::newRow("pl www") << "pl"
-                            << "go to www ->"
-                            << "strona ->";
-    QTest::newRow("pl text not in the dictionary") << "pl"
-                                                   << "Start"
-                                                   << "Start";
-    QTest::newRow("pl lookup is case-sensitive") << "pl"
-                                                 << "agent"
-                                                 << "agent";
+    QTest::newRow("en absent send mail") << "en" << "<- send mail" << "<- send mail";
+    QTest::newRow("pl send mail") << "pl" << "<- send mail" << u8"<- wiadomość";
+    QTest::newRow("en absent www") << "en" << "go to www ->" << "go to www ->";
+    QTest::newRow("pl www") << "pl" << "go to www ->" << "strona ->";
+    QTest::newRow("pl text not in the dictionary") << "pl" << "Start" << "Start";
+    QTest::newRow("pl lookup is case-sensitive") << "pl" << "agent" << "agent";
+    // clang-format on
 }
 
-void DictionaryTest::lines() {
+void TestDictionary::lines() {
     QFETCH(QString, code);
     QFETCH(QString, source);
     QFETCH(QString, shown);
@@ -161,13 +112,13 @@ void DictionaryTest::lines() {
     QCOMPARE(Translate(sourceUtf8.constData()), shown);
 }
 
-void DictionaryTest::everyWindowTextHasItsLines_data() {
+void TestDictionary::everyWindowTextHasItsLines_data() {
     QTest::addColumn<QString>("code");
     QTest::newRow("English") << "en";
     QTest::newRow("Polish") << "pl";
 }
 
-void DictionaryTest::everyWindowTextHasItsLines() {
+void TestDictionary::everyWindowTextHasItsLines() {
     QFETCH(QString, code);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/orvelo_%1.qm").arg(code)));
@@ -180,7 +131,7 @@ void DictionaryTest::everyWindowTextHasItsLines() {
     }
 }
 
-void DictionaryTest::unknownCodeInstallsNothing_data() {
+void TestDictionary::unknownCodeInstallsNothing_data() {
     QTest::addColumn<QString>("code");
     QTest::newRow("other language") << "de";
     QTest::newRow("empty") << "";
@@ -191,7 +142,7 @@ void DictionaryTest::unknownCodeInstallsNothing_data() {
     QTest::newRow("path-like") << "../i18n/orvelo_pl";
 }
 
-void DictionaryTest::unknownCodeInstallsNothing() {
+void TestDictionary::unknownCodeInstallsNothing() {
     QFETCH(QString, code);
     QVERIFY(InstallLanguage(QStringLiteral("pl")));
     QVERIFY(!InstallLanguage(code));
@@ -199,7 +150,7 @@ void DictionaryTest::unknownCodeInstallsNothing() {
     QCOMPARE(Translate("Agent"), QStringLiteral("Preparat"));
 }
 
-void DictionaryTest::laterLanguageReplacesEarlier() {
+void TestDictionary::laterLanguageReplacesEarlier() {
     QVERIFY(InstallLanguage(QStringLiteral("pl")));
     QVERIFY(InstallLanguage(QStringLiteral("en")));
     // English has no line for this text; a Polish table still installed would answer it.
@@ -209,30 +160,25 @@ void DictionaryTest::laterLanguageReplacesEarlier() {
     QCOMPARE(Translate("<- send mail"), QString::fromUtf8(u8"<- wiadomość"));
 }
 
-void DictionaryTest::mapLanguage_data() {
+void TestDictionary::mapLanguage_data() {
     QTest::addColumn<QString>("identifier");
     QTest::addColumn<QString>("code");
-    QTest::newRow("English") << "en"
-                             << "en";
-    QTest::newRow("Polish") << "pl"
-                            << "pl";
-    QTest::newRow("Polish as po") << "po"
-                                  << "pl";
-    QTest::newRow("German") << "de"
-                            << "en";
-    QTest::newRow("Portuguese") << "pt"
-                                << "en";
-    QTest::newRow("empty") << ""
-                           << "en";
-    QTest::newRow("three letters") << "pol"
-                                   << "en";
+    // clang-format off
+    QTest::newRow("English") << "en" << "en";
+    QTest::newRow("Polish") << "pl" << "pl";
+    QTest::newRow("Polish as po") << "po" << "pl";
+    QTest::newRow("German") << "de" << "en";
+    QTest::newRow("Portuguese") << "pt" << "en";
+    QTest::newRow("empty") << "" << "en";
+    QTest::newRow("three letters") << "pol" << "en";
+    // clang-format on
 }
 
-void DictionaryTest::mapLanguage() {
+void TestDictionary::mapLanguage() {
     QFETCH(QString, identifier);
     QFETCH(QString, code);
     QCOMPARE(MapLanguage(identifier), code);
 }
 
-QTEST_GUILESS_MAIN(DictionaryTest)
+QTEST_GUILESS_MAIN(TestDictionary)
 #include "tst_dictionary.moc"

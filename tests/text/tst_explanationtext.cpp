@@ -63,29 +63,17 @@ void TestExplanationText::labels_data() {
     QTest::addColumn<QString>("agent");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("label");
-    QTest::newRow("en mass") << "en" << int(Explained::DosageMass) << "MIRASET M 15%"
-                             << ""
-                             << "MIRASET M 15%, dosage per 100 l";
+    // clang-format off
+    QTest::newRow("en mass") << "en" << int(Explained::DosageMass) << "MIRASET M 15%" << "" << "MIRASET M 15%, dosage per 100 l";
     // The agent's "%" must not be taken for a place holder.
-    QTest::newRow("en batch volume") << "en" << int(Explained::BatchVolume) << "VARDIN C 63%"
-                                     << "2.5"
-                                     << "VARDIN C 63%, volume dosage for 2.5 l";
-    QTest::newRow("pl agent translated")
-        << "pl" << int(Explained::DosageMass) << "KALDA Potassium Metabisulfite"
-        << ""
-        << "KALDA Pirosiarczyn Potasu, dawka na 100 l";
-    QTest::newRow("pl batch") << "pl" << int(Explained::BatchMass) << "QUANTEL 40%"
-                              << "12,5"
-                              << "QUANTEL 40%, dawka na 12,5 l";
-    QTest::newRow("pl potassium") << "pl" << int(Explained::PotassiumAdded) << "TORVEX"
-                                  << ""
-                                  << "TORVEX, dodany potas";
-    QTest::newRow("en corrected gravity") << "en" << int(Explained::CorrectedGravity) << ""
-                                          << "20" << u8"specific gravity at 20 °C";
-    QTest::newRow("pl corrected Oechsle") << "pl" << int(Explained::CorrectedOechsle) << ""
-                                          << "15,5" << u8"Oechsle w 15,5 °C";
-    QTest::newRow("pl free SO2") << "pl" << int(Explained::FreeSO2Needed) << ""
-                                 << "" << u8"potrzebne wolne SO₂";
+    QTest::newRow("en batch volume") << "en" << int(Explained::BatchVolume) << "VARDIN C 63%" << "2.5" << "VARDIN C 63%, volume dosage for 2.5 l";
+    QTest::newRow("pl agent translated") << "pl" << int(Explained::DosageMass) << "KALDA Potassium Metabisulfite" << "" << "KALDA Pirosiarczyn Potasu, dawka na 100 l";
+    QTest::newRow("pl batch") << "pl" << int(Explained::BatchMass) << "QUANTEL 40%" << "12,5" << "QUANTEL 40%, dawka na 12,5 l";
+    QTest::newRow("pl potassium") << "pl" << int(Explained::PotassiumAdded) << "TORVEX" << "" << "TORVEX, dodany potas";
+    QTest::newRow("en corrected gravity") << "en" << int(Explained::CorrectedGravity) << "" << "20" << u8"specific gravity at 20 °C";
+    QTest::newRow("pl corrected Oechsle") << "pl" << int(Explained::CorrectedOechsle) << "" << "15,5" << u8"Oechsle w 15,5 °C";
+    QTest::newRow("pl free SO2") << "pl" << int(Explained::FreeSO2Needed) << "" << "" << u8"potrzebne wolne SO₂";
+    // clang-format on
 }
 
 void TestExplanationText::labels() {
@@ -126,17 +114,13 @@ void TestExplanationText::lines_data() {
     QTest::addColumn<int>("origin");
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("line");
-    QTest::newRow("computed, comma") << "pl" << int(Origin::Computed) << "({Oe} − 10.8) / 3.845"
-                                     << u8"CNM = (82,5 − 10,8) / 3,845 = 2,5 → 2,50 °CNM";
-    QTest::newRow("entered") << "en" << int(Origin::Entered) << "{Oe}"
-                             << u8"CNM = 2.5 (as entered) → 2.50 °CNM";
-    QTest::newRow("moved, Polish") << "pl" << int(Origin::MovedIntoRange) << "{Oe}"
-                                   << u8"CNM = 2,5 (przesunięte na bliższy koniec zakresu) → "
-                                      u8"2,50 °CNM";
-    QTest::newRow("corrected") << "en" << int(Origin::Corrected) << "{Oe}"
-                               << u8"CNM = 2.5 (the reading corrected for temperature) → 2.50 °CNM";
-    QTest::newRow("taken from another quantity")
-        << "en" << int(Origin::Computed) << "{Oe}" << u8"CNM = Oe = 2.5 → 2.50 °CNM";
+    // clang-format off
+    QTest::newRow("computed, comma") << "pl" << int(Origin::Computed) << "({Oe} − 10.8) / 3.845" << u8"CNM = (82,5 − 10,8) / 3,845 = 2,5 → 2,50 °CNM";
+    QTest::newRow("entered") << "en" << int(Origin::Entered) << "{Oe}" << u8"CNM = 2.5 (as entered) → 2.50 °CNM";
+    QTest::newRow("moved, Polish") << "pl" << int(Origin::MovedIntoRange) << "{Oe}" << u8"CNM = 2,5 (przesunięte na bliższy koniec zakresu) → " u8"2,50 °CNM";
+    QTest::newRow("corrected") << "en" << int(Origin::Corrected) << "{Oe}" << u8"CNM = 2.5 (the reading corrected for temperature) → 2.50 °CNM";
+    QTest::newRow("taken from another quantity") << "en" << int(Origin::Computed) << "{Oe}" << u8"CNM = Oe = 2.5 → 2.50 °CNM";
+    // clang-format on
 }
 
 void TestExplanationText::lines() {

@@ -24,7 +24,7 @@ const char* const AddressKeys[] = {"URLKalda", "URLQuantel", "URLRefr", "URLSO2"
 
 } // namespace
 
-class KeyedTextsTest : public QObject {
+class TestKeyedTexts : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,11 +43,12 @@ private slots:
     void unknownKeyHasNoText();
 };
 
-void KeyedTextsTest::loadStrings_data() {
+void TestKeyedTexts::loadStrings_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     for (const char* code : {"en", "pl"}) {
         const auto row = [code](const char* key) -> QTestData& {
             return QTest::addRow("%s %s", code, key) << QString::fromLatin1(code) << key;
@@ -68,24 +69,16 @@ void KeyedTextsTest::loadStrings_data() {
              {"URLTorvex", "URLMirasetM", "URLMirasetA", "URLVardinC", "URLKMW", "URLOe", "URLBlg"})
             row(key) << key;
     }
-    QTest::newRow("en MailHello") << "en"
-                                  << "MailHello"
-                                  << "Hello,";
-    QTest::newRow("en MailBody") << "en"
-                                 << "MailBody"
-                                 << "I'm using Orvelo.";
-    QTest::newRow("en MailBye") << "en"
-                                << "MailBye"
-                                << "thanks";
-    QTest::newRow("pl MailHello") << "pl"
-                                  << "MailHello" << u8"Cześć,";
-    QTest::newRow("pl MailBody") << "pl"
-                                 << "MailBody" << u8"Używam programu Orvelo.";
-    QTest::newRow("pl MailBye") << "pl"
-                                << "MailBye" << u8"dzięki";
+    QTest::newRow("en MailHello") << "en" << "MailHello" << "Hello,";
+    QTest::newRow("en MailBody") << "en" << "MailBody" << "I'm using Orvelo.";
+    QTest::newRow("en MailBye") << "en" << "MailBye" << "thanks";
+    QTest::newRow("pl MailHello") << "pl" << "MailHello" << u8"Cześć,";
+    QTest::newRow("pl MailBody") << "pl" << "MailBody" << u8"Używam programu Orvelo.";
+    QTest::newRow("pl MailBye") << "pl" << "MailBye" << u8"dzięki";
+    // clang-format on
 }
 
-void KeyedTextsTest::loadStrings() {
+void TestKeyedTexts::loadStrings() {
     QFETCH(QString, code);
     QFETCH(QString, key);
     QFETCH(QString, text);
@@ -101,13 +94,13 @@ void KeyedTextsTest::loadStrings() {
     QCOMPARE(*loaded, text);
 }
 
-void KeyedTextsTest::addressesAreShopPages_data() {
+void TestKeyedTexts::addressesAreShopPages_data() {
     QTest::addColumn<QString>("code");
     QTest::newRow("English") << "en";
     QTest::newRow("Polish") << "pl";
 }
 
-void KeyedTextsTest::addressesAreShopPages() {
+void TestKeyedTexts::addressesAreShopPages() {
     QFETCH(QString, code);
     QVERIFY(InstallLanguage(code));
     LoadStrings();
@@ -120,22 +113,22 @@ void KeyedTextsTest::addressesAreShopPages() {
              qPrintable(MailRecipient));
 }
 
-void KeyedTextsTest::ownerSiteIsAHomePage() {
+void TestKeyedTexts::ownerSiteIsAHomePage() {
     static const QRegularExpression homePage(QStringLiteral("^https://[A-Za-z0-9.-]+$"));
     QVERIFY2(homePage.match(OwnerSite).hasMatch(), qPrintable(OwnerSite));
     QCOMPARE(OwnerSite, Configured(ORVELO_TEST_SHOP_SITE));
 }
 
-void KeyedTextsTest::ownerPhoneShape() {
+void TestKeyedTexts::ownerPhoneShape() {
     static const QRegularExpression dialled(QStringLiteral("^\\(\\+[0-9]{2}\\)[0-9]{9}$"));
     QVERIFY2(dialled.match(OwnerPhone).hasMatch(), qPrintable(OwnerPhone));
 }
 
-void KeyedTextsTest::linkTextIsThePlainHost_data() {
+void TestKeyedTexts::linkTextIsThePlainHost_data() {
     addressesAreShopPages_data();
 }
 
-void KeyedTextsTest::linkTextIsThePlainHost() {
+void TestKeyedTexts::linkTextIsThePlainHost() {
     QFETCH(QString, code);
     QVERIFY(InstallLanguage(code));
     const QString shown = Translate("LinkStrona");
@@ -146,11 +139,11 @@ void KeyedTextsTest::linkTextIsThePlainHost() {
     QVERIFY2(host == shown || host.endsWith(QLatin1Char('.') + shown), qPrintable(shown));
 }
 
-void KeyedTextsTest::unknownKeyHasNoText() {
+void TestKeyedTexts::unknownKeyHasNoText() {
     QVERIFY(!KeyedText("URLkalda"));
     QVERIFY(!KeyedText("OwnerSite"));
     QCOMPARE(KeyNames().size(), size_t(19));
 }
 
-QTEST_GUILESS_MAIN(KeyedTextsTest)
+QTEST_GUILESS_MAIN(TestKeyedTexts)
 #include "tst_keyedtexts.moc"

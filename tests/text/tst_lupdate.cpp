@@ -56,7 +56,7 @@ const char* const Languages[] = {"en", "pl"};
 
 } // namespace
 
-class LupdateTest : public QObject {
+class TestLupdate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +74,7 @@ private:
     QHash<QString, Messages> m_after;
 };
 
-void LupdateTest::initTestCase() {
+void TestLupdate::initTestCase() {
     QVERIFY(m_dir.isValid());
     const QDir sources(QStringLiteral(ORVELO_SOURCE_DIR));
     QStringList arguments{QStringLiteral("-locations"),
@@ -107,20 +107,21 @@ void LupdateTest::initTestCase() {
     }
 }
 
-void LupdateTest::everyLineSurvives_data() {
+void TestLupdate::everyLineSurvives_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("key");
+    // clang-format off
     for (const char* code : Languages) {
         const Messages& messages = m_before.value(QLatin1String(code));
         for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
             const QString source = it.key().section(QLatin1Char('\x1f'), 1);
-            QTest::addRow("%s %s", code, qPrintable(source))
-                << QString::fromLatin1(code) << it.key();
+            QTest::addRow("%s %s", code, qPrintable(source)) << QString::fromLatin1(code) << it.key();
         }
     }
+    // clang-format on
 }
 
-void LupdateTest::everyLineSurvives() {
+void TestLupdate::everyLineSurvives() {
     QFETCH(QString, code);
     QFETCH(QString, key);
     const Message before = m_before.value(code).value(key);
@@ -132,7 +133,7 @@ void LupdateTest::everyLineSurvives() {
     QCOMPARE(after.translation, before.translation);
 }
 
-void LupdateTest::everyKeyIsFoundInTheCode_data() {
+void TestLupdate::everyKeyIsFoundInTheCode_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("key");
     for (const char* code : Languages) {
@@ -141,7 +142,7 @@ void LupdateTest::everyKeyIsFoundInTheCode_data() {
     }
 }
 
-void LupdateTest::everyKeyIsFoundInTheCode() {
+void TestLupdate::everyKeyIsFoundInTheCode() {
     // Keys without a line come back as new, empty entries: found, but still without a text.
     QFETCH(QString, code);
     QFETCH(QString, key);
@@ -155,5 +156,5 @@ void LupdateTest::everyKeyIsFoundInTheCode() {
         QVERIFY(message.translation.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(LupdateTest)
+QTEST_GUILESS_MAIN(TestLupdate)
 #include "tst_lupdate.moc"
