@@ -19,9 +19,9 @@ packages=(
 # Tests add the clang fuzzing runtime; for the package check, help2man for the manual pages,
 # the dpkg tools that build and unpack the .deb, and Debian's own checkers (lintian, the
 # AppStream and desktop-entry validators, the copyright-format parser); and the locale data
-# for a decimal-comma C locale.
-test_packages=(clang libclang-rt-14-dev help2man dpkg-dev file lintian appstream desktop-file-utils
-    python3-debian locales)
+# for a decimal-comma C locale; clang-format for the formatting check.
+test_packages=(clang clang-format libclang-rt-14-dev help2man dpkg-dev file lintian appstream
+    desktop-file-utils python3-debian locales)
 # The Windows leg: the MinGW cross compiler, the host's Qt tools the kit uses (moc, rcc, lrelease:
 # already above), Wine to run the tests, xz and flock to unpack the kit and share one prefix;
 # for the installer, NSIS, and rsvg-convert with icotool to make the programs' icon.
@@ -107,6 +107,8 @@ run)
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
+    echo "== Formatting"
+    scripts/check-format.sh
     configure_and_build
     echo "== Tests"
     ctest --preset "$preset" -j "$(nproc)"
