@@ -7,14 +7,19 @@
 #include "flagguard.h"
 #include "numbertext.h"
 #include "scales.h"
+#include "tooliconbutton.h"
 #include "validatingedit.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 using orvelo::Extended;
 
@@ -54,6 +59,8 @@ Extended TfrmOrvelo::CheckDosage(Extended x) {
         Edit1->setText(formatGeneral(orvelo::DosageHighest));
         result = orvelo::DosageHighest;
     }
+    if (result != x)
+        announceValue(Edit1, formatGeneral(result));
     return result;
 }
 
@@ -66,6 +73,7 @@ void TfrmOrvelo::ShowDosage(Extended x) {
             m_dosageTexts[3 * row + 1]->setText(fromCore(rows[row].volume));
         m_dosageTexts[3 * row + 2]->setText(fromCore(rows[row].cation));
     }
+    nameDosageCells();
 }
 
 void TfrmOrvelo::Edit1Validate(QString& text) {
@@ -121,17 +129,20 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
         v = scale.lowest;
         resultText = fromCore(orvelo::FormatNumber(v, scale.entryFormat, m_separator));
         edtSugar->setText(resultText);
+        announceValue(edtSugar, resultText);
     }
     if (update && v > scale.highest) {
         v = scale.highest;
         resultText = fromCore(orvelo::FormatNumber(v, scale.entryFormat, m_separator));
         edtSugar->setText(resultText);
+        announceValue(edtSugar, resultText);
     }
     ((*FsugarCalc).*scale.calc)(v);
     if (update) {
         const auto texts = orvelo::SugarResultTexts(*FsugarCalc, m_separator);
         for (size_t i = 0; i < texts.size(); ++i)
             m_sugarTexts[i]->setText(fromCore(texts[i]));
+        nameSugarCells();
     }
 }
 
@@ -171,6 +182,43 @@ void TfrmOrvelo::actClearSugarExecute() {
     ComboBox1Change();
 }
 
+// Screen readers. A clamped value changes what the user typed, so it is announced; a result
+// cell read alone would be a bare number, so each carries its row and column in its name.
+
+void TfrmOrvelo::announceValue(TEdit* entry, const QString& text) {
+    emit valueAnnounced(entry, text);
+    QAccessibleValueChangeEvent changed(entry, text);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TfrmOrvelo::nameDosageCells() {
+    const QString columns[] = {labelNamed("dosage")->text(), labelNamed("Label6")->text(),
+                               labelNamed("Label7")->text()};
+    for (int row = 0; row < orvelo::AgentCount; ++row) {
+        const QString agent =
+            labelNamed(qPrintable(QStringLiteral("Label%1").arg(8 + row)))->text();
+        const QString caption =
+            labelNamed(qPrintable(QStringLiteral("Label%1").arg(28 + row)))->text();
+        for (int column = 0; column < 3; ++column) {
+            QLabel* cell = m_dosageTexts[size_t(3 * row + column)];
+            const QString header =
+                column == 2 ? columns[column] + QLatin1Char(' ') + caption : columns[column];
+            cell->setAccessibleName(
+                QStringLiteral("%1, %2: %3").arg(agent.simplified(), header, cell->text()));
+        }
+    }
+}
+
+void TfrmOrvelo::nameSugarCells() {
+    for (int row = 0; row < orvelo::SugarResultCount; ++row) {
+        QLabel* cell = m_sugarTexts[size_t(row)];
+        const QString scale =
+            labelNamed(qPrintable(QStringLiteral("Rectangle%1Text").arg(35 + row)))->text();
+        cell->setAccessibleName(
+            QStringLiteral("%1, %2: %3").arg(scale.simplified(), tr("Result"), cell->text()));
+    }
+}
+
 // Press-and-hold. The buttons deliver mouseUp after the click, so a held press is swallowed by
 // the action (InTap set by a tick) before the release handler stops the timer.
 
@@ -192,18 +240,63 @@ void TfrmOrvelo::SpeedButton13MouseUp() {
     InTap = false;
 }
 
+// A failing step ends the hold: the state before it stays, the timers stop and the arrow comes
+// up, so its later release neither clicks nor leaves InTap to swallow the next click.
+void TfrmOrvelo::endHold() {
+    tmrUp->stop();
+    tmrDown->stop();
+    InTap = false;
+    m_heldKey = 0;
+    for (ToolIconButton* arrow : m_arrows)
+        arrow->setDown(false);
+}
+
 void TfrmOrvelo::tmrUpTimer() {
     InTap = true;
-    if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) + DosageStep)));
-    if (TabControl3->currentWidget() == TabItem32)
-        edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) + SugarStep));
+    stepHeld(+1);
 }
 
 void TfrmOrvelo::tmrDownTimer() {
     InTap = true;
+    stepHeld(-1);
+}
+
+void TfrmOrvelo::stepHeld(int direction) {
     if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) - DosageStep)));
+        Edit1->setText(formatGeneral(CheckDosage(parseEntry(Edit1) + direction * DosageStep)));
     if (TabControl3->currentWidget() == TabItem32)
-        edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) - SugarStep));
+        edtSugar->setText(FormatSugarValue(parseEntry(edtSugar) + direction * SugarStep));
+}
+
+// Up and Down in an entry work as its arrows do, with the key's own auto-repeat in place of
+// the timer: a repeat steps like a tick, and letting go steps once unless the key repeated.
+// Page Up and Page Down step by the held amount at once.
+bool TfrmOrvelo::entryStepKey(TEdit* entry, const QKeyEvent* event) {
+    const int key = event->key();
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
+    if ((!up && !down) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    const int direction = up ? +1 : -1;
+    // The pointer holding an arrow keeps the stepping until it lets go.
+    if (tmrUp->isActive() || tmrDown->isActive())
+        return true;
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        if (press)
+            guarded([&] { stepHeld(direction); });
+        return true;
+    }
+    if (press && !event->isAutoRepeat()) {
+        m_heldKey = key;
+        InTap = false;
+    } else if (press && m_heldKey == key) {
+        guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
+    } else if (!press && !event->isAutoRepeat() && std::exchange(m_heldKey, 0) == key) {
+        const char* action =
+            entry == Edit1 ? (up ? "actUp" : "actDown") : (up ? "actUpSugar" : "actDownSugar");
+        findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        InTap = false;
+    }
+    return true;
 }

@@ -104,10 +104,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     ScaledLayout1->addWidget(layMain, 0, 0);
     ScaledLayout1->addWidget(TabControl1, 0, 0);
 
-    connect(tmrDown, &QTimer::timeout, this, [this] {
-        if (!guarded([this] { tmrDownTimer(); }))
-            tmrDown->stop();
-    });
+    connect(tmrDown, &QTimer::timeout, this, [this] { guarded([this] { tmrDownTimer(); }); });
     GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
     GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
     connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
@@ -201,6 +198,9 @@ bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
 }
 
 void TfrmOrvelo::reportError(const std::exception& error) {
+    // The dialog runs its own event loop and takes the mouse: a repeat timer left running would
+    // tick into it and fail again, and the release may never reach the arrow.
+    endHold();
     if (m_errorDialog)
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }
@@ -248,6 +248,7 @@ void TfrmOrvelo::connectSoftButton(SoftButton* button, void (TfrmOrvelo::*click)
 }
 
 void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) {
+    m_arrows.push_back(button);
     connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
     if (up) {
         connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton14MouseDown);
@@ -342,10 +343,23 @@ void TfrmOrvelo::Rectangle15Click() {
 bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
     // The Back key belongs to the window whichever control has the focus; an entry would
     // otherwise keep the key release to itself.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        // A click ends keyboard navigation: no focus ring until the next Tab.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange, false);
+            if (QWidget* focused = focusWidget())
+                focused->update();
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (auto* entry = qobject_cast<TEdit*>(watched);
+        entry && entry->window() == this && entryStepKey(entry, keyEvent))
+        return true;
     if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
         return false;
     const bool escape = keyEvent->key() == Qt::Key_Escape;

@@ -196,16 +196,25 @@ struct Failure {
     QString detail;
 };
 
+// Whether the runs of the current row, and their replays, show the real modal error dialog.
+// It stays open a little longer than a repeat tick, so timers get to tick inside its event loop.
+bool WithModalDialog = false;
+constexpr int DialogHoldMs = 260;
+
 // One window and the user's side of it: what is held, what was typed and not yet confirmed.
 class Session {
 public:
     explicit Session(const QLocale& locale)
-        : f(std::make_unique<FormFixture>(locale)), m_separator(f->form->decimalSeparator()) {
+        : f(std::make_unique<FormFixture>(
+              locale, WithModalDialog ? FormFixture::RealDialog : FormFixture::RecordedErrors,
+              DialogHoldMs)),
+          m_separator(f->form->decimalSeparator()) {
         m_grid = gridTexts();
         m_results = resultTexts();
     }
 
     Event generate(Rng& rng) const;
+    qsizetype errorCount() const { return f->errors.size(); }
     // Runs one event and checks the rules; the failure, if any.
     std::optional<Failure> step(const Event& e);
 
@@ -254,6 +263,7 @@ private:
     bool m_releaseClicks = false;       // the last release ended the press with a click
     int m_held = -1;                    // index into Arrows while the mouse holds one
     int m_ticks = 0;                    // ticks delivered since that press
+    bool m_holdEnded = false;           // an error during the press let go of the arrow
     bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
     QStringList m_grid;
     QStringList m_results;
@@ -573,20 +583,25 @@ QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep
         return QStringLiteral("flags|InCheck still set");
     if (f->form->inSugarCalc())
         return QStringLiteral("flags|InSugarCalc still set");
-    const bool tapExpected = m_held >= 0 && m_ticks > 0;
+    const bool tapExpected = m_held >= 0 && m_ticks > 0 && !m_holdEnded;
     if (f->form->inTap() != tapExpected)
         return QStringLiteral("flags|InTap is %1 with %2")
             .arg(f->form->inTap() ? QStringLiteral("set") : QStringLiteral("clear"),
                  m_held < 0 ? QStringLiteral("no arrow held")
                             : QStringLiteral("an arrow held for %1 tick(s)").arg(m_ticks));
 
-    // A timer runs only while its arrow is held.
+    // A timer runs only while its arrow is held, and an error message ends the hold: the
+    // dialog takes the mouse, and the arrow comes up.
     for (const char* name : {"tmrUp", "tmrDown"}) {
         if (f->find<QTimer>(name)->isActive() &&
-            (m_held < 0 || QLatin1String(Arrows[m_held].timer) != QLatin1String(name)))
+            (m_held < 0 || m_holdEnded ||
+             QLatin1String(Arrows[m_held].timer) != QLatin1String(name)))
             return QStringLiteral("timers|%1 runs with no arrow of its own held")
                 .arg(QLatin1String(name));
     }
+
+    if (m_held >= 0 && m_holdEnded && f->button(Arrows[m_held].button)->isDown())
+        return QStringLiteral("timers|the arrow still looks pressed after an error");
 
     // One screen at a time; the logo turns on the start screen only.
     const bool start = !f->find<QWidget>("layMain")->isHidden();
@@ -847,6 +862,10 @@ std::optional<Failure> Session::step(const Event& e) {
         m_pending[tabBefore] = false; // each tick steps the entry of the page shown then
     if (e.op == Op::ReleaseArrow)
         m_ticks = 0;
+    if (m_held >= 0 && newErrors > 0)
+        m_holdEnded = true;
+    if (m_held < 0)
+        m_holdEnded = false;
 
     const bool singleStep = e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick;
     QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
@@ -948,18 +967,26 @@ void TestRandomInput::cleanupTestCase() {
 void TestRandomInput::randomEvents_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<std::uint64_t>("seedOffset");
-    QTest::newRow("decimal point") << QLocale::c() << std::uint64_t(0);
-    QTest::newRow("decimal comma") << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(1);
+    QTest::addColumn<bool>("modalDialog"); // a fifth of the events, with the real dialog
+    QTest::newRow("decimal point") << QLocale::c() << std::uint64_t(0) << false;
+    QTest::newRow("decimal comma")
+        << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(1) << false;
+    QTest::newRow("decimal point, modal dialog") << QLocale::c() << std::uint64_t(2) << true;
+    QTest::newRow("decimal comma, modal dialog")
+        << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(3) << true;
 }
 
 void TestRandomInput::randomEvents() {
     QFETCH(QLocale, locale);
     QFETCH(std::uint64_t, seedOffset);
+    QFETCH(bool, modalDialog);
+    WithModalDialog = modalDialog;
     const std::uint64_t seed = seedFromEnvironment() + seedOffset;
-    const int count = eventsFromEnvironment();
+    const int count =
+        modalDialog ? std::max(1, eventsFromEnvironment() / 5) : eventsFromEnvironment();
     const bool trace = qEnvironmentVariableIntValue("ORVELO_RANDOM_TRACE") != 0;
-    std::printf("random input: seed %llu, %d events\n", static_cast<unsigned long long>(seed),
-                count);
+    std::printf("random input: seed %llu, %d events%s\n", static_cast<unsigned long long>(seed),
+                count, modalDialog ? ", modal error dialog" : "");
     std::fflush(stdout);
 
     Rng rng(seed);
@@ -996,7 +1023,8 @@ void TestRandomInput::randomEvents() {
             QFAIL(qPrintable(report));
         }
     }
-    std::printf("random input: %d events in %.1f s\n", count, double(clock.elapsed()) / 1000.0);
+    std::printf("random input: %d events in %.1f s, %d error messages\n", count,
+                double(clock.elapsed()) / 1000.0, int(session.errorCount()));
 }
 
 QTEST_MAIN(TestRandomInput)
