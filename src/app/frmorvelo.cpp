@@ -10,6 +10,7 @@
 #include "palette.h"
 #include "scales.h"
 #include "softbutton.h"
+#include "svgpicture.h"
 #include "swiperecognizer.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,6 +63,19 @@ std::optional<QString> systemLanguage() {
     return QLocale::languageToCode(QLocale::system().language());
 }
 
+// The program's icon in the sizes title bars, task bars and switchers ask for, drawn from its
+// SVG here so that no image-format plugin is needed.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap =
+            RenderSvg(QStringLiteral(":/images/app-icon.svg"), QSize(side, side), 1.0);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
@@ -69,6 +84,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(programIcon());
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, OrveloPalette::forestGreen());
@@ -121,9 +137,12 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 screen->availableGeometry())
-                 .topLeft());
+        // Centred; where the screen is smaller than the window, its top left corner stays on
+        // the screen, so the title bar can always be reached.
+        const QRect available = screen->availableGeometry();
+        const QPoint centred =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available).topLeft();
+        move(qMax(centred.x(), available.left()), qMax(centred.y(), available.top()));
     }
 }
 
