@@ -488,9 +488,13 @@ void Session::apply(const Event& e) {
         const bool swipe = std::abs(e.c) >= 50 && std::abs(e.c) >= 2 * std::abs(e.d) &&
                            !qobject_cast<QLineEdit*>(target);
         m_dragSwipe = swipe ? (e.c < 0 ? 1 : -1) : 0;
-        QTest::mousePress(target, Qt::LeftButton, {}, local);
-        QTest::mouseMove(target, local + QPoint(e.c / 2, e.d / 2));
-        QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(e.c, e.d));
+        // Through the window, as the pointer's events come: the window picks the control and
+        // keeps the drag's positions on the screen. (A drag sent to the control itself carries
+        // a screen position Qt may replace with the pointer's last known one.)
+        const QPoint start = target->mapTo(f->form.get(), local);
+        QTest::mousePress(window(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(window(), start + QPoint(e.c / 2, e.d / 2));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, start + QPoint(e.c, e.d));
         return;
     }
     case Op::BackKey:
