@@ -259,11 +259,12 @@ private:
 
     std::unique_ptr<FormFixture> f;
     char m_separator;
-    int m_dragSwipe = 0;                // the last drag's expected swipe: 1 left, -1 right, 0 none
-    bool m_releaseClicks = false;       // the last release ended the press with a click
-    int m_held = -1;                    // index into Arrows while the mouse holds one
-    int m_ticks = 0;                    // ticks delivered since that press
-    bool m_holdEnded = false;           // an error during the press let go of the arrow
+    int m_dragSwipe = 0;          // the last drag's expected swipe: 1 left, -1 right, 0 none
+    bool m_releaseClicks = false; // the last release ended the press with a click
+    int m_held = -1;              // index into Arrows while the mouse holds one
+    int m_ticks = 0;              // ticks delivered since that press
+    bool m_holdEnded = false;     // an error during the press let go of the arrow
+    int m_keyStep = -1;           // the entry an Up or Down key steps in this event, -1 for none
     bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
     QStringList m_grid;
     QStringList m_results;
@@ -555,6 +556,9 @@ void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
         if (f->button(Arrows[e.a].button)->isVisible())
             assigned = Arrows[e.a].entry;
         break;
+    case Op::Key:
+        assigned = m_keyStep;
+        break;
     case Op::Clear:
         assigned = e.a;
         break;
@@ -732,6 +736,11 @@ QString Session::checkSteps(const Event& e, const Before& before, int newErrors)
         target = Arrows[before.held].entry;
         delta = before.held % 2 ? 1 : -1;
         steps = m_releaseClicks && before.ticks == 0 ? 1 : 0; // a held press ends without one
+    } else if (e.op == Op::Key && m_keyStep >= 0) {
+        // Up and Down in a focused entry step it like its arrows, on the key's release.
+        target = m_keyStep;
+        delta = Keys[e.a].key == Qt::Key_Up ? 1 : -1;
+        steps = 1;
     } else if (e.op == Op::Tick && before.held >= 0) {
         target = before.page;
         delta = (before.held % 2 ? 1 : -1) * (target == 0 ? 10 : 5);
@@ -854,6 +863,17 @@ std::optional<Failure> Session::step(const Event& e) {
                      scaleBefore,
                      f->form->sugarCalc()};
 
+    // Up or Down into a focused entry steps it, unless the mouse holds an arrow that still runs.
+    m_keyStep = -1;
+    if (e.op == Op::Key && (Keys[e.a].key == Qt::Key_Up || Keys[e.a].key == Qt::Key_Down) &&
+        Keys[e.a].modifiers == Qt::NoModifier && !f->find<QTimer>("tmrUp")->isActive() &&
+        !f->find<QTimer>("tmrDown")->isActive()) {
+        for (int i = 0; i < 2; ++i) {
+            if (focusBefore == entry(i))
+                m_keyStep = i;
+        }
+    }
+
     apply(e);
 
     const int newErrors = int(f->errors.size()) - errorsBefore;
@@ -871,7 +891,8 @@ std::optional<Failure> Session::step(const Event& e) {
     if (m_held < 0)
         m_holdEnded = false;
 
-    const bool singleStep = e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick;
+    const bool singleStep =
+        e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick || m_keyStep >= 0;
     QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
     if (broken.isEmpty())
         broken = checkSteps(e, was, newErrors);
