@@ -265,6 +265,10 @@ private:
     int m_ticks = 0;              // ticks delivered since that press
     bool m_holdEnded = false;     // an error during the press let go of the arrow
     int m_keyStep = -1;           // the entry an Up or Down key steps in this event, -1 for none
+    // The scale the sugar entry's text was last applied on. A new scale whose text equals the
+    // shown one changes no text, so nothing is applied (an equal assignment does nothing) and
+    // the results stay those of the scale before.
+    int m_appliedScale = 0;
     bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
     QStringList m_grid;
     QStringList m_results;
@@ -663,10 +667,10 @@ QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep
                 .arg(text, shown.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
     }
 
-    // A confirmed sugar entry: in the selected scale's range, results the core's for it.
+    // A confirmed sugar entry: in its scale's range, results the core's for it.
     if (!m_pending[1]) {
         const QString text = entry(1)->text();
-        const int index = f->scales()->currentIndex();
+        const int index = m_appliedScale;
         const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(index));
         orvelo::Extended v = 0;
         try {
@@ -890,6 +894,9 @@ std::optional<Failure> Session::step(const Event& e) {
         m_holdEnded = true;
     if (m_held < 0)
         m_holdEnded = false;
+
+    if (resultTexts() != m_results || (entry(1)->text() != before[1] && !m_pending[1]))
+        m_appliedScale = f->scales()->currentIndex();
 
     const bool singleStep =
         e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick || m_keyStep >= 0;
