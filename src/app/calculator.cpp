@@ -9,12 +9,19 @@
 #include "flagguard.h"
 #include "numbertext.h"
 #include "scales.h"
+#include "tooliconbutton.h"
 #include "validatingedit.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <cmath>
+#include <utility>
 
 using orvelo::Extended;
 
@@ -44,8 +51,10 @@ Extended TfrmOrvelo::CheckDosage(Extended x) {
     FlagGuard checking(InCheck);
     const Extended result = orvelo::KeepDosageInRange(x);
     // NaN is moved too, and compares unequal to its bound.
-    if (result != x)
+    if (result != x) {
         Edit1->setText(formatGeneral(result));
+        announceValue(Edit1, formatGeneral(result));
+    }
     return result;
 }
 
@@ -72,6 +81,7 @@ void TfrmOrvelo::ShowDosage(Extended x) {
                      *explained[row].volume);
         showCell(m_dosageTexts[3 * row + 2], fromCore(rows[row].cation), explained[row].cation);
     }
+    nameDosageCells();
 }
 
 void TfrmOrvelo::Edit1Validate(QString& text) {
@@ -123,6 +133,7 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
     if (entry.moved) {
         resultText = fromCore(entry.text);
         edtSugar->setText(resultText);
+        announceValue(edtSugar, resultText);
     }
     ((*FsugarCalc).*scale.calc)(v);
     if (update) {
@@ -132,6 +143,7 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
             entry.moved ? orvelo::Origin::MovedIntoRange : orvelo::Origin::Entered, m_separator);
         for (size_t i = 0; i < texts.size(); ++i)
             showCell(m_sugarTexts[i], fromCore(texts[i]), explained[i]);
+        nameSugarCells();
     }
 }
 
@@ -175,6 +187,43 @@ void TfrmOrvelo::actClearSugarExecute() {
     ComboBox1Change();
 }
 
+// Screen readers. A clamped value changes what the user typed, so it is announced; a result
+// cell read alone would be a bare number, so each carries its row and column in its name.
+
+void TfrmOrvelo::announceValue(TEdit* entry, const QString& text) {
+    emit valueAnnounced(entry, text);
+    QAccessibleValueChangeEvent changed(entry, text);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TfrmOrvelo::nameDosageCells() {
+    const QString columns[] = {labelNamed("dosage")->text(), labelNamed("Label6")->text(),
+                               labelNamed("Label7")->text()};
+    for (int row = 0; row < orvelo::AgentCount; ++row) {
+        const QString agent =
+            labelNamed(qPrintable(QStringLiteral("Label%1").arg(8 + row)))->text();
+        const QString caption =
+            labelNamed(qPrintable(QStringLiteral("Label%1").arg(28 + row)))->text();
+        for (int column = 0; column < 3; ++column) {
+            QLabel* cell = m_dosageTexts[size_t(3 * row + column)];
+            const QString header =
+                column == 2 ? columns[column] + QLatin1Char(' ') + caption : columns[column];
+            cell->setAccessibleName(
+                QStringLiteral("%1, %2: %3").arg(agent.simplified(), header, cell->text()));
+        }
+    }
+}
+
+void TfrmOrvelo::nameSugarCells() {
+    for (int row = 0; row < orvelo::SugarResultCount; ++row) {
+        QLabel* cell = m_sugarTexts[size_t(row)];
+        const QString scale =
+            labelNamed(qPrintable(QStringLiteral("Rectangle%1Text").arg(35 + row)))->text();
+        cell->setAccessibleName(
+            QStringLiteral("%1, %2: %3").arg(scale.simplified(), tr("Result"), cell->text()));
+    }
+}
+
 // Press-and-hold. The buttons deliver mouseUp after the click, so a held press is swallowed by
 // the action (InTap set by a tick) before the release handler stops the timer.
 
@@ -196,24 +245,66 @@ void TfrmOrvelo::SpeedButton13MouseUp() {
     InTap = false;
 }
 
+// A failing step ends the hold: the state before it stays, the timers stop and the arrow comes
+// up, so its later release neither clicks nor leaves InTap to swallow the next click.
+void TfrmOrvelo::endHold() {
+    tmrUp->stop();
+    tmrDown->stop();
+    InTap = false;
+    m_heldKey = 0;
+    for (ToolIconButton* arrow : m_arrows)
+        arrow->setDown(false);
+}
+
 void TfrmOrvelo::tmrUpTimer() {
     InTap = true;
-    if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(fromCore(
-            orvelo::StepDosage(Edit1->text().toStdString(), +orvelo::DosageHoldStep, m_separator)));
-    if (TabControl3->currentWidget() == TabItem32)
-        edtSugar->setText(
-            fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
-                                      +orvelo::MustHoldStep, m_separator)));
+    stepHeld(+1);
 }
 
 void TfrmOrvelo::tmrDownTimer() {
     InTap = true;
+    stepHeld(-1);
+}
+
+void TfrmOrvelo::stepHeld(int direction) {
     if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(fromCore(
-            orvelo::StepDosage(Edit1->text().toStdString(), -orvelo::DosageHoldStep, m_separator)));
+        Edit1->setText(fromCore(orvelo::StepDosage(
+            Edit1->text().toStdString(), direction * orvelo::DosageHoldStep, m_separator)));
     if (TabControl3->currentWidget() == TabItem32)
         edtSugar->setText(
             fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
-                                      -orvelo::MustHoldStep, m_separator)));
+                                      direction * orvelo::MustHoldStep, m_separator)));
+}
+
+// Up and Down in an entry work as its arrows do, with the key's own auto-repeat in place of
+// the timer: a repeat steps like a tick, and letting go steps once unless the key repeated.
+// Page Up and Page Down step by the held amount at once.
+bool TfrmOrvelo::entryStepKey(TEdit* entry, const QKeyEvent* event) {
+    const int key = event->key();
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
+    if ((!up && !down) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    const int direction = up ? +1 : -1;
+    // The pointer holding an arrow keeps the stepping until it lets go.
+    if (tmrUp->isActive() || tmrDown->isActive())
+        return true;
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        if (press)
+            guarded([&] { stepHeld(direction); });
+        return true;
+    }
+    if (press && !event->isAutoRepeat()) {
+        m_heldKey = key;
+        InTap = false;
+    } else if (press && m_heldKey == key) {
+        guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
+    } else if (!press && !event->isAutoRepeat() && std::exchange(m_heldKey, 0) == key) {
+        const char* action =
+            entry == Edit1 ? (up ? "actUp" : "actDown") : (up ? "actUpSugar" : "actDownSugar");
+        findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        InTap = false;
+    }
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,4 +47,5 @@ void TfrmOrvelo::retranslateCalculatorScreen() {
     TabControl3->setTabText(TabControl3->indexOf(TabItem31), tr("Dosage of SO2"));
     TabControl3->setTabText(TabControl3->indexOf(TabItem32), tr("Sugar and alcohol"));
     btnBack->setAccessibleName(tr("Back"));
+    TabControl3->tabBar()->setAccessibleName(tr("Calculator pages"));
 }

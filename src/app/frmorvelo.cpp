@@ -10,6 +10,7 @@
 #include "palette.h"
 #include "scales.h"
 #include "softbutton.h"
+#include "svgpicture.h"
 #include "swiperecognizer.h"
 #include "systemlanguage.h"
 #include "tooliconbutton.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +64,19 @@ std::optional<QString> systemLanguage() {
     return orvelo::shell::LanguageIdentifier();
 }
 
+// The program's icon in the sizes title bars, task bars and switchers ask for, drawn from its
+// SVG here so that no image-format plugin is needed.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap =
+            RenderSvg(QStringLiteral(":/images/app-icon.svg"), QSize(side, side), 1.0);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
@@ -70,6 +85,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(programIcon());
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, OrveloPalette::forestGreen());
@@ -105,10 +121,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     ScaledLayout1->addWidget(layMain, 0, 0);
     ScaledLayout1->addWidget(TabControl1, 0, 0);
 
-    connect(tmrDown, &QTimer::timeout, this, [this] {
-        if (!guarded([this] { tmrDownTimer(); }))
-            tmrDown->stop();
-    });
+    connect(tmrDown, &QTimer::timeout, this, [this] { guarded([this] { tmrDownTimer(); }); });
     GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
     GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
     connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
@@ -125,9 +138,12 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 screen->availableGeometry())
-                 .topLeft());
+        // Centred; where the screen is smaller than the window, its top left corner stays on
+        // the screen, so the title bar can always be reached.
+        const QRect available = screen->availableGeometry();
+        const QPoint centred =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available).topLeft();
+        move(qMax(centred.x(), available.left()), qMax(centred.y(), available.top()));
     }
 }
 
@@ -202,6 +218,9 @@ bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
 }
 
 void TfrmOrvelo::reportError(const std::exception& error) {
+    // The dialog runs its own event loop and takes the mouse: a repeat timer left running would
+    // tick into it and fail again, and the release may never reach the arrow.
+    endHold();
     if (m_errorDialog)
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }
@@ -249,6 +268,7 @@ void TfrmOrvelo::connectSoftButton(SoftButton* button, void (TfrmOrvelo::*click)
 }
 
 void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) {
+    m_arrows.push_back(button);
     connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
     if (up) {
         connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton14MouseDown);
@@ -344,10 +364,23 @@ void TfrmOrvelo::Rectangle15Click() {
 bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
     // The Back key belongs to the window whichever control has the focus; an entry would
     // otherwise keep the key release to itself.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        // A click ends keyboard navigation: no focus ring until the next Tab.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange, false);
+            if (QWidget* focused = focusWidget())
+                focused->update();
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (auto* entry = qobject_cast<TEdit*>(watched);
+        entry && entry->window() == this && entryStepKey(entry, keyEvent))
+        return true;
     if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
         return false;
     const bool escape = keyEvent->key() == Qt::Key_Escape;

@@ -30,10 +30,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class LogoAnimation;
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -130,6 +132,10 @@ public:
     void actMailExecute();
     void actCallExecute();
 
+signals:
+    // An entry's value was changed from what the user gave (clamped); screen readers are told.
+    void valueAnnounced(QWidget* entry, const QString& text);
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,6 +171,16 @@ private:
     // Runs a handler at an event boundary: an exception is reported, never passed on.
     bool guarded(const std::function<void()>& handler);
     void reportError(const std::exception& error);
+    // Lets go of a held arrow as its release would, without a step.
+    void endHold();
+    // Screen readers: each result cell named by its row and column, an entry's clamped value.
+    void nameDosageCells();
+    void nameSugarCells();
+    void nameSugarEntry();
+    void announceValue(TEdit* entry, const QString& text);
+    // Up, Down, Page Up and Page Down in an entry; true when the key was one of them.
+    bool entryStepKey(TEdit* entry, const QKeyEvent* event);
+    void stepHeld(int direction); // one held-arrow step on the active page
 
     bool InCheck = false;
     bool InTap = false;
@@ -177,6 +193,7 @@ private:
     std::function<void(const QString&)> m_errorDialog;
     std::function<bool()> m_keyboardVisible;
     bool m_escapePressed = false;
+    int m_heldKey = 0; // the Up or Down key holding an entry's stepping, 0 when none
 
     // Screens and navigation.
     QWidget* layMain = nullptr;
@@ -205,6 +222,7 @@ private:
 
     QTimer* tmrUp = nullptr;
     QTimer* tmrDown = nullptr;
+    std::vector<ToolIconButton*> m_arrows; // the four stepping arrows, for endHold()
 
     // Texts set by retranslateUi(), looked up by the design's names.
     QLabel* labelNamed(const char* name) const;

@@ -193,6 +193,8 @@ void TfrmOrvelo::retranslateSo2Page() {
     for (const char* name : {"Label31", "Label32", "Label33"})
         labelNamed(name)->setText(tr("ammonium"));
     labelNamed("Label26")->setText(tr("LinkStrona"));
+    Edit1->setAccessibleName(tr("Free SO₂ to add, mg/l"));
+    nameDosageCells();
     // Names screen readers announce for the buttons that show only an icon.
     SpeedButton8->setAccessibleName(tr("Step up"));
     SpeedButton7->setAccessibleName(tr("Step down"));

@@ -1,6 +1,7 @@
 #include "softbutton.h"
 
 #include "beveleffect.h"
+#include "focusring.h"
 #include "palette.h"
 
 #include <QAccessible>
@@ -130,7 +131,7 @@ void SoftButton::paintEvent(QPaintEvent*) {
     paintBevel(painter, area);
     painter.restore();
 
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         QPen ring(OrveloPalette::whiteSmoke(), 2);
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);

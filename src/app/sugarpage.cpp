@@ -91,6 +91,7 @@ QWidget* TfrmOrvelo::buildSugarPage() {
             findChild<QAction*>(QStringLiteral("actClearSugar")), &QAction::trigger);
     connectArrow(up, findChild<QAction*>(QStringLiteral("actUpSugar")), true);
     connectArrow(down, findChild<QAction*>(QStringLiteral("actDownSugar")), false);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfrmOrvelo::nameSugarEntry);
     column->addWidget(entryRow);
 
     auto* gridArea = new QWidget(backdrop);
@@ -159,11 +160,13 @@ QWidget* TfrmOrvelo::buildSugarPage() {
     tmrUp = new QTimer(page);
     tmrUp->setObjectName(QStringLiteral("tmrUp"));
     tmrUp->setInterval(RepeatInterval);
-    connect(tmrUp, &QTimer::timeout, this, [this] {
-        if (!guarded([this] { tmrUpTimer(); }))
-            tmrUp->stop(); // the user has seen the error; holding on would repeat it
-    });
+    connect(tmrUp, &QTimer::timeout, this, [this] { guarded([this] { tmrUpTimer(); }); });
     return page;
+}
+
+// The entry's name says which scale the number is on.
+void TfrmOrvelo::nameSugarEntry() {
+    edtSugar->setAccessibleName(tr("Must weight, %1").arg(ComboBox1->currentText()));
 }
 
 void TfrmOrvelo::retranslateSugarPage() {
@@ -183,6 +186,9 @@ void TfrmOrvelo::retranslateSugarPage() {
     labelNamed("Rectangle40Text")->setText(tr("Potential Alcohol"));
     labelNamed("Label1")->setText(tr("* - values are calculated for grapes must at 20°C"));
     labelNamed("Label3")->setText(tr("LinkStrona"));
+    ComboBox1->setAccessibleName(tr("Scale"));
+    nameSugarEntry();
+    nameSugarCells();
     // Names screen readers announce for the buttons that show only an icon.
     findChild<ToolIconButton*>(QStringLiteral("SpeedButton14"))->setAccessibleName(tr("Step up"));
     findChild<ToolIconButton*>(QStringLiteral("SpeedButton13"))->setAccessibleName(tr("Step down"));

@@ -33,15 +33,16 @@ void SwipeRecognizer::begin(const QPointF& globalPos) {
     m_start = globalPos;
 }
 
-void SwipeRecognizer::finish(const QPointF& globalPos) {
+bool SwipeRecognizer::finish(const QPointF& globalPos) {
     if (!m_tracking)
-        return;
+        return false;
     m_tracking = false;
     const QPointF moved = globalPos - m_start;
     const qreal across = std::abs(moved.x());
     if (across < m_threshold || across < 2 * std::abs(moved.y()))
-        return;
-    emit swiped(moved.x() < 0 ? SwipeLeft : SwipeRight);
+        return false;
+    m_direction = moved.x() < 0 ? SwipeLeft : SwipeRight;
+    return true;
 }
 
 bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
@@ -62,7 +63,8 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
             begin(pos);
         } else if (event->type() == QEvent::TouchEnd) {
             m_touching = false;
-            finish(pos);
+            if (finish(pos))
+                emit swiped(m_direction);
         }
         break;
     }
@@ -74,9 +76,18 @@ bool SwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!m_touching && mouse->button() == Qt::LeftButton && qobject_cast<QWidget*>(watched))
-            finish(mouse->globalPosition());
-        break;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (m_touching || mouse->button() != Qt::LeftButton || !widget ||
+            !finish(mouse->globalPosition()))
+            break;
+        // (-1, -1) lies outside every widget: buttons let go and do not click.
+        const QPointF outside(-1, -1);
+        QMouseEvent cancel(QEvent::MouseButtonRelease, outside, widget->mapToGlobal(outside),
+                           mouse->button(), mouse->buttons(), mouse->modifiers(),
+                           mouse->pointingDevice());
+        QCoreApplication::sendEvent(widget, &cancel);
+        emit swiped(m_direction);
+        return true;
     }
     default:
         break;

@@ -1,5 +1,6 @@
 #include "tooliconbutton.h"
 
+#include "focusring.h"
 #include "svgpicture.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -77,8 +79,7 @@ void ToolIconButton::refreshIcon() {
     }
     m_iconStale = false;
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
-                                 "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"
-                                 "QToolButton:focus { border: 2px solid %1; border-radius: 8px; }")
+                                 "QToolButton:pressed { background: rgba(0, 0, 0, 40); }")
                       .arg(m_tint.name()));
     const QSize side(qMin(IconSide, width() - 4), qMin(IconSide, height() - 4));
     const QPixmap pixmap =
@@ -140,6 +141,16 @@ void ToolIconButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void ToolIconButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (!showsFocusRing(this))
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_tint, 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
 }
 
 void ToolIconButton::showEvent(QShowEvent* event) {

@@ -227,6 +227,58 @@
         <source>LinkStrona</source>
         <translation>@ORVELO_SHOP_HOST@</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <translation>Step up</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Step down</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Send e-mail</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>Call the shop</source>
+        <translation>Call the shop</translation>
+    </message>
+    <message>
+        <source>Open the shop&apos;s web site</source>
+        <translation>Open the shop&apos;s web site</translation>
+    </message>
+    <message>
+        <source>Free SO₂ to add, mg/l</source>
+        <translation>Free SO₂ to add, mg/l</translation>
+    </message>
+    <message>
+        <source>Must weight, %1</source>
+        <translation>Must weight, %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Calculator pages</source>
+        <translation>Calculator pages</translation>
+    </message>
 </context>
 <context>
     <name>Explanation</name>

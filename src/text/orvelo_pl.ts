@@ -227,6 +227,58 @@
         <source>LinkStrona</source>
         <translation>@ORVELO_SHOP_HOST@</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Send e-mail</source>
+        <translation>Wyślij e-mail</translation>
+    </message>
+    <message>
+        <source>Call the shop</source>
+        <translation>Zadzwoń do sklepu</translation>
+    </message>
+    <message>
+        <source>Open the shop&apos;s web site</source>
+        <translation>Otwórz stronę sklepu</translation>
+    </message>
+    <message>
+        <source>Free SO₂ to add, mg/l</source>
+        <translation>Wolny SO₂ do dodania, mg/l</translation>
+    </message>
+    <message>
+        <source>Must weight, %1</source>
+        <translation>Cukier w moszczu, %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Calculator pages</source>
+        <translation>Strony kalkulatora</translation>
+    </message>
 </context>
 <context>
     <name>Explanation</name>

@@ -8,20 +8,73 @@
 #include "validatingedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+// Watches for the real modal error dialog, notes its text and closes it with Return after
+// holdMs, longer than a repeat tick, so timers get their chance to tick inside its event loop.
+class ModalDialogs : public QObject {
+public:
+    explicit ModalDialogs(int holdMs = 400) : m_holdMs(holdMs) { qApp->installEventFilter(this); }
+    ~ModalDialogs() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+    int open = 0;                                 // dialogs shown and not yet closed
+    std::function<void(const QString&)> recorded; // the fixture's error list
+    std::function<void()> whenShown;              // runs as the dialog shows
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        shown << box->text();
+        ++open;
+        if (recorded)
+            recorded(box->text());
+        if (whenShown)
+            whenShown();
+        QTimer::singleShot(m_holdMs, box, [this, box] {
+            QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            QTest::keyClick(box, Qt::Key_Return);
+            --open;
+            // The desktop gives the window back its activation; the offscreen platform does not.
+            if (owner)
+                QApplication::setActiveWindow(owner);
+        });
+        return false;
+    }
+
+private:
+    int m_holdMs;
+};
+
 struct FormFixture {
-    explicit FormFixture(const QLocale& locale = QLocale::c())
+    enum Dialogs { RecordedErrors, RealDialog };
+
+    // With RealDialog the window shows its own modal dialog, held open for holdMs; its texts
+    // land in errors all the same.
+    explicit FormFixture(const QLocale& locale = QLocale::c(), Dialogs mode = RecordedErrors,
+                         int holdMs = 400)
         : form(std::make_unique<TfrmOrvelo>(locale)) {
-        form->setErrorDialog([this](const QString& message) { errors << message; });
+        if (mode == RecordedErrors) {
+            form->setErrorDialog([this](const QString& message) { errors << message; });
+        } else {
+            dialogs = std::make_unique<ModalDialogs>(holdMs);
+            dialogs->recorded = [this](const QString& message) {
+                errors << message;
+            };
+        }
         form->setKeyboardVisibleQuery([this] { return keyboardVisible; });
         form->show();
         form->activateWindow();
@@ -65,9 +118,31 @@ struct FormFixture {
         entry->clearFocus();
     }
 
+    // The mouse as the window system delivers it: through the window, so that a modal dialog
+    // blocks it and the window decides which control gets it. Positions are the control's.
+    static QPoint inWindow(QWidget* control, QPoint pos) {
+        return control->mapTo(control->window(), pos.isNull() ? control->rect().center() : pos);
+    }
+    static void press(QWidget* control, QPoint pos = {}) {
+        QTest::mousePress(control->window()->windowHandle(), Qt::LeftButton, {},
+                          inWindow(control, pos));
+    }
+    static void release(QWidget* control, QPoint pos = {}) {
+        QTest::mouseRelease(control->window()->windowHandle(), Qt::LeftButton, {},
+                            inWindow(control, pos));
+    }
+    static void move(QWidget* control, QPoint pos) {
+        QTest::mouseMove(control->window()->windowHandle(), inWindow(control, pos));
+    }
+    static void click(QWidget* control, QPoint pos = {}) {
+        press(control, pos);
+        release(control, pos);
+    }
+
     bool flagsClear() const { return !form->inCheck() && !form->inTap() && !form->inSugarCalc(); }
 
     std::unique_ptr<TfrmOrvelo> form;
+    std::unique_ptr<ModalDialogs> dialogs; // with RealDialog only
     QStringList errors;
     bool keyboardVisible = false;
 };

@@ -15,7 +15,61 @@ private slots:
     void emptySugarEntryWithAnArrow();
     void failingTickStopsTheTimer();
     void defaultDialogAppendsThePeriod();
+    void failingClickShowsOneDialog_data();
+    void failingClickShowsOneDialog();
+    void failingTickUnderTheDialogEndsTheHold_data();
+    void failingTickUnderTheDialogEndsTheHold();
+
+private:
+    struct Failing {
+        QString page;
+        QLocale locale;
+        QString typed; // left in the entry, not confirmed
+        QString button;
+    };
+    static void addFailingRows(bool releaseOrders);
+    static Failing fetchFailing();
 };
+
+// An arrow used while the entry holds text that does not parse: the emptied SO2 entry, and
+// "1,5" on the sugar page where the decimal separator is a point. With releaseOrders, each row
+// comes twice: the mouse let go while the dialog is open, and after it closed.
+void TestErrors::addFailingRows(bool releaseOrders) {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("releasedDuringDialog");
+    const QLocale point(QLocale::English, QLocale::UnitedStates);
+    const QLocale comma(QLocale::Polish, QLocale::Poland);
+    const Failing rows[] = {
+        {"so2", QLocale::c(), "", "SpeedButton8"},
+        {"so2", QLocale::c(), "", "SpeedButton7"},
+        {"sugar", point, "1,5", "SpeedButton14"},
+        {"sugar", comma, "1.5", "SpeedButton13"},
+    };
+    for (const Failing& row : rows) {
+        for (bool during : {true, false}) {
+            const QString name = QStringLiteral("%1 %2 '%3' on %4%5")
+                                     .arg(row.page, row.button, row.typed, row.locale.name(),
+                                          !releaseOrders ? QString()
+                                          : during       ? QStringLiteral(", released during")
+                                                         : QStringLiteral(", released after"));
+            QTest::newRow(qPrintable(name))
+                << row.page << row.locale << row.typed << row.button << during;
+            if (!releaseOrders)
+                break;
+        }
+    }
+}
+
+TestErrors::Failing TestErrors::fetchFailing() {
+    QFETCH(QString, page);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    return {page, locale, typed, button};
+}
 
 void TestErrors::refusedSugarEntry_data() {
     QTest::addColumn<QLocale>("locale");
@@ -119,6 +173,100 @@ void TestErrors::defaultDialogAppendsThePeriod() {
     QTest::keyClick(entry, Qt::Key_Backspace);
     form.findChild<QAction*>(QStringLiteral("actUp"))->trigger();
     QCOMPARE(shown, QStringLiteral("'' is not a valid floating point value."));
+}
+
+void TestErrors::failingClickShowsOneDialog_data() {
+    addFailingRows(false);
+}
+
+void TestErrors::failingClickShowsOneDialog() {
+    const Failing row = fetchFailing();
+    FormFixture f(row.locale, FormFixture::RealDialog);
+    ModalDialogs& dialogs = *f.dialogs; // open longer than a repeat tick
+    const bool so2 = row.page == QLatin1String("so2");
+    if (so2)
+        f.openSo2Page();
+    else
+        f.openSugarPage(orvelo::Brix);
+    TEdit* entry = f.edit(so2 ? "Edit1" : "edtSugar");
+    const QString result = f.text(so2 ? "Text1" : "txtBrix");
+    FormFixture::retype(entry, row.typed);
+    ToolIconButton* arrow = f.button(row.button.toLatin1().constData());
+
+    FormFixture::click(arrow); // returns once the dialog is closed
+    QTRY_COMPARE(dialogs.open, 0);
+    QTest::qWait(300); // a tick that was left running would open another one now
+    QCOMPARE(
+        dialogs.shown,
+        QStringList{QStringLiteral("'%1' is not a valid floating point value.").arg(row.typed)});
+    QCOMPARE(entry->text(), row.typed);
+    QCOMPARE(f.text(so2 ? "Text1" : "txtBrix"), result);
+    QVERIFY(!f.find<QTimer>("tmrUp")->isActive());
+    QVERIFY(!f.find<QTimer>("tmrDown")->isActive());
+    QVERIFY(f.flagsClear());
+    QVERIFY(!arrow->isDown());
+}
+
+void TestErrors::failingTickUnderTheDialogEndsTheHold_data() {
+    addFailingRows(true);
+}
+
+void TestErrors::failingTickUnderTheDialogEndsTheHold() {
+    const Failing row = fetchFailing();
+    QFETCH(bool, releasedDuringDialog);
+    FormFixture f(row.locale, FormFixture::RealDialog);
+    ModalDialogs& dialogs = *f.dialogs;
+    const bool so2 = row.page == QLatin1String("so2");
+    if (so2)
+        f.openSo2Page();
+    else
+        f.openSugarPage(orvelo::Brix);
+    TEdit* entry = f.edit(so2 ? "Edit1" : "edtSugar");
+    const QString result = f.text(so2 ? "Text1" : "txtBrix");
+    FormFixture::retype(entry, row.typed);
+    ToolIconButton* arrow = f.button(row.button.toLatin1().constData());
+
+    bool releasedUnderDialog = false;
+    if (releasedDuringDialog) {
+        // Let go while the dialog is up: the window is blocked and never sees the release.
+        dialogs.whenShown = [&] {
+            QTimer::singleShot(100, arrow, [&] {
+                releasedUnderDialog = dialogs.open == 1;
+                FormFixture::release(arrow);
+            });
+        };
+    }
+    FormFixture::press(arrow);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown.size(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.open, 0, 2000);
+    if (releasedDuringDialog)
+        QTRY_VERIFY(releasedUnderDialog);
+    else
+        FormFixture::release(arrow);
+    QTest::qWait(300);
+
+    QCOMPARE(
+        dialogs.shown,
+        QStringList{QStringLiteral("'%1' is not a valid floating point value.").arg(row.typed)});
+    QCOMPARE(entry->text(), row.typed);
+    QCOMPARE(f.text(so2 ? "Text1" : "txtBrix"), result);
+    QVERIFY(!f.find<QTimer>("tmrUp")->isActive());
+    QVERIFY(!f.find<QTimer>("tmrDown")->isActive());
+    QVERIFY(f.flagsClear());
+    QVERIFY(!arrow->isDown());
+
+    // Corrected, the next click steps exactly once.
+    FormFixture::typeAndReturn(entry, so2 ? QStringLiteral("30") : QStringLiteral("15"));
+    const bool up =
+        row.button == QLatin1String("SpeedButton8") || row.button == QLatin1String("SpeedButton14");
+    FormFixture::click(arrow);
+    const QString stepped = so2 ? (up ? QStringLiteral("31") : QStringLiteral("29"))
+                                : row.locale.toString(up ? 16.0 : 14.0, 'f', 2);
+    QCOMPARE(entry->text(), stepped);
+    QTest::qWait(300);
+    QCOMPARE(entry->text(), stepped);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(f.flagsClear());
 }
 
 QTEST_MAIN(TestErrors)

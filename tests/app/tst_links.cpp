@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 
+#include "beveleffect.h"
 #include "handoff.h"
 #include "shopsettings.h"
 #include "softbutton.h"
@@ -37,6 +38,8 @@ private slots:
     void linkHandsOver();
     void settingsAreTheConfiguredOnes();
     void failingOpenerLeavesTheWindowAsItWas();
+    void dragOnASoftButton_data();
+    void dragOnASoftButton();
 
 private:
     QStringList m_opened;
@@ -137,6 +140,57 @@ void TestLinks::failingOpenerLeavesTheWindowAsItWas() {
         QVERIFY(f.errors.isEmpty());
     }
     qputenv("PATH", path);
+}
+
+void TestLinks::dragOnASoftButton_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("across"); // px the pointer moves, level, inside the button
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("opened"); // empty: nothing is handed over
+    QTest::newRow("swipe left on KALDA moves the page only")
+        << "so2"
+        << "Rectangle19" << -80 << "TabItem32" << QString();
+    QTest::newRow("swipe right on Brix moves the page only")
+        << "sugar"
+        << "Rectangle35" << 80 << "TabItem31" << QString();
+    QTest::newRow("a swipe with no page to go to is still consumed")
+        << "so2"
+        << "Rectangle19" << 80 << "TabItem31" << QString();
+    QTest::newRow("a small wobble is a click")
+        << "so2"
+        << "Rectangle19" << -10 << "TabItem31" << Page(ORVELO_TEST_PAGE_KALDA);
+    QTest::newRow("no movement is a click")
+        << "sugar"
+        << "Rectangle35" << 0 << "TabItem32" << Page(ORVELO_TEST_PAGE_BRIX);
+}
+
+void TestLinks::dragOnASoftButton() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(int, across);
+    QFETCH(QString, page);
+    QFETCH(QString, opened);
+    FormFixture f;
+    QVERIFY(f.form->openScreen(screen));
+    auto* button = f.find<SoftButton>(control.toLatin1().constData());
+    QVERIFY(button->width() > 100);
+    const int y = button->height() / 2;
+    const QPoint from(across < 0 ? button->width() - 10 : 10, y);
+    const QPoint to = from + QPoint(across, 0);
+    QVERIFY(button->rect().contains(to));
+
+    FormFixture::press(button, from);
+    QCOMPARE(button->bevel()->direction(), -45);
+    for (int step = 1; step <= 4; ++step)
+        FormFixture::move(button, from + QPoint(across * step / 4, 0));
+    FormFixture::release(button, to);
+
+    QCOMPARE(f.pages()->currentWidget()->objectName(), page);
+    const QStringList expected = opened.isEmpty() ? QStringList() : QStringList{opened};
+    QCOMPARE(m_opened, expected);
+    QCOMPARE(button->bevel()->direction(), 45); // let go either way
+    QVERIFY(f.errors.isEmpty());
 }
 
 QTEST_MAIN(TestLinks)

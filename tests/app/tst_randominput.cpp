@@ -196,16 +196,25 @@ struct Failure {
     QString detail;
 };
 
+// Whether the runs of the current row, and their replays, show the real modal error dialog.
+// It stays open a little longer than a repeat tick, so timers get to tick inside its event loop.
+bool WithModalDialog = false;
+constexpr int DialogHoldMs = 260;
+
 // One window and the user's side of it: what is held, what was typed and not yet confirmed.
 class Session {
 public:
     explicit Session(const QLocale& locale)
-        : f(std::make_unique<FormFixture>(locale)), m_separator(f->form->decimalSeparator()) {
+        : f(std::make_unique<FormFixture>(
+              locale, WithModalDialog ? FormFixture::RealDialog : FormFixture::RecordedErrors,
+              DialogHoldMs)),
+          m_separator(f->form->decimalSeparator()) {
         m_grid = gridTexts();
         m_results = resultTexts();
     }
 
     Event generate(Rng& rng) const;
+    qsizetype errorCount() const { return f->errors.size(); }
     // Runs one event and checks the rules; the failure, if any.
     std::optional<Failure> step(const Event& e);
 
@@ -250,10 +259,16 @@ private:
 
     std::unique_ptr<FormFixture> f;
     char m_separator;
-    int m_dragSwipe = 0;                // the last drag's expected swipe: 1 left, -1 right, 0 none
-    bool m_releaseClicks = false;       // the last release ended the press with a click
-    int m_held = -1;                    // index into Arrows while the mouse holds one
-    int m_ticks = 0;                    // ticks delivered since that press
+    int m_dragSwipe = 0;          // the last drag's expected swipe: 1 left, -1 right, 0 none
+    bool m_releaseClicks = false; // the last release ended the press with a click
+    int m_held = -1;              // index into Arrows while the mouse holds one
+    int m_ticks = 0;              // ticks delivered since that press
+    bool m_holdEnded = false;     // an error during the press let go of the arrow
+    int m_keyStep = -1;           // the entry an Up or Down key steps in this event, -1 for none
+    // The scale the sugar entry's text was last applied on. A new scale whose text equals the
+    // shown one changes no text, so nothing is applied (an equal assignment does nothing) and
+    // the results stay those of the scale before.
+    int m_appliedScale = 0;
     bool m_pending[2] = {false, false}; // typed text not yet confirmed, per entry
     QStringList m_grid;
     QStringList m_results;
@@ -478,9 +493,13 @@ void Session::apply(const Event& e) {
         const bool swipe = std::abs(e.c) >= 50 && std::abs(e.c) >= 2 * std::abs(e.d) &&
                            !qobject_cast<QLineEdit*>(target);
         m_dragSwipe = swipe ? (e.c < 0 ? 1 : -1) : 0;
-        QTest::mousePress(target, Qt::LeftButton, {}, local);
-        QTest::mouseMove(target, local + QPoint(e.c / 2, e.d / 2));
-        QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(e.c, e.d));
+        // Through the window, as the pointer's events come: the window picks the control and
+        // keeps the drag's positions on the screen. (A drag sent to the control itself carries
+        // a screen position Qt may replace with the pointer's last known one.)
+        const QPoint start = target->mapTo(f->form.get(), local);
+        QTest::mousePress(window(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(window(), start + QPoint(e.c / 2, e.d / 2));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, start + QPoint(e.c, e.d));
         return;
     }
     case Op::BackKey:
@@ -541,6 +560,9 @@ void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
         if (f->button(Arrows[e.a].button)->isVisible())
             assigned = Arrows[e.a].entry;
         break;
+    case Op::Key:
+        assigned = m_keyStep;
+        break;
     case Op::Clear:
         assigned = e.a;
         break;
@@ -573,20 +595,25 @@ QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep
         return QStringLiteral("flags|InCheck still set");
     if (f->form->inSugarCalc())
         return QStringLiteral("flags|InSugarCalc still set");
-    const bool tapExpected = m_held >= 0 && m_ticks > 0;
+    const bool tapExpected = m_held >= 0 && m_ticks > 0 && !m_holdEnded;
     if (f->form->inTap() != tapExpected)
         return QStringLiteral("flags|InTap is %1 with %2")
             .arg(f->form->inTap() ? QStringLiteral("set") : QStringLiteral("clear"),
                  m_held < 0 ? QStringLiteral("no arrow held")
                             : QStringLiteral("an arrow held for %1 tick(s)").arg(m_ticks));
 
-    // A timer runs only while its arrow is held.
+    // A timer runs only while its arrow is held, and an error message ends the hold: the
+    // dialog takes the mouse, and the arrow comes up.
     for (const char* name : {"tmrUp", "tmrDown"}) {
         if (f->find<QTimer>(name)->isActive() &&
-            (m_held < 0 || QLatin1String(Arrows[m_held].timer) != QLatin1String(name)))
+            (m_held < 0 || m_holdEnded ||
+             QLatin1String(Arrows[m_held].timer) != QLatin1String(name)))
             return QStringLiteral("timers|%1 runs with no arrow of its own held")
                 .arg(QLatin1String(name));
     }
+
+    if (m_held >= 0 && m_holdEnded && f->button(Arrows[m_held].button)->isDown())
+        return QStringLiteral("timers|the arrow still looks pressed after an error");
 
     // One screen at a time; the logo turns on the start screen only.
     const bool start = !f->find<QWidget>("layMain")->isHidden();
@@ -640,10 +667,10 @@ QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep
                 .arg(text, shown.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
     }
 
-    // A confirmed sugar entry: in the selected scale's range, results the core's for it.
+    // A confirmed sugar entry: in its scale's range, results the core's for it.
     if (!m_pending[1]) {
         const QString text = entry(1)->text();
-        const int index = f->scales()->currentIndex();
+        const int index = m_appliedScale;
         const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(index));
         orvelo::Extended v = 0;
         try {
@@ -713,6 +740,11 @@ QString Session::checkSteps(const Event& e, const Before& before, int newErrors)
         target = Arrows[before.held].entry;
         delta = before.held % 2 ? 1 : -1;
         steps = m_releaseClicks && before.ticks == 0 ? 1 : 0; // a held press ends without one
+    } else if (e.op == Op::Key && m_keyStep >= 0) {
+        // Up and Down in a focused entry step it like its arrows, on the key's release.
+        target = m_keyStep;
+        delta = Keys[e.a].key == Qt::Key_Up ? 1 : -1;
+        steps = 1;
     } else if (e.op == Op::Tick && before.held >= 0) {
         target = before.page;
         delta = (before.held % 2 ? 1 : -1) * (target == 0 ? 10 : 5);
@@ -835,6 +867,17 @@ std::optional<Failure> Session::step(const Event& e) {
                      scaleBefore,
                      f->form->sugarCalc()};
 
+    // Up or Down into a focused entry steps it, unless the mouse holds an arrow that still runs.
+    m_keyStep = -1;
+    if (e.op == Op::Key && (Keys[e.a].key == Qt::Key_Up || Keys[e.a].key == Qt::Key_Down) &&
+        Keys[e.a].modifiers == Qt::NoModifier && !f->find<QTimer>("tmrUp")->isActive() &&
+        !f->find<QTimer>("tmrDown")->isActive()) {
+        for (int i = 0; i < 2; ++i) {
+            if (focusBefore == entry(i))
+                m_keyStep = i;
+        }
+    }
+
     apply(e);
 
     const int newErrors = int(f->errors.size()) - errorsBefore;
@@ -847,8 +890,16 @@ std::optional<Failure> Session::step(const Event& e) {
         m_pending[tabBefore] = false; // each tick steps the entry of the page shown then
     if (e.op == Op::ReleaseArrow)
         m_ticks = 0;
+    if (m_held >= 0 && newErrors > 0)
+        m_holdEnded = true;
+    if (m_held < 0)
+        m_holdEnded = false;
 
-    const bool singleStep = e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick;
+    if (resultTexts() != m_results || (entry(1)->text() != before[1] && !m_pending[1]))
+        m_appliedScale = f->scales()->currentIndex();
+
+    const bool singleStep =
+        e.op == Op::Return || e.op == Op::ClickArrow || e.op == Op::Tick || m_keyStep >= 0;
     QString broken = checkRules(e, newErrors, singleStep && newErrors > 0);
     if (broken.isEmpty())
         broken = checkSteps(e, was, newErrors);
@@ -948,18 +999,26 @@ void TestRandomInput::cleanupTestCase() {
 void TestRandomInput::randomEvents_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<std::uint64_t>("seedOffset");
-    QTest::newRow("decimal point") << QLocale::c() << std::uint64_t(0);
-    QTest::newRow("decimal comma") << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(1);
+    QTest::addColumn<bool>("modalDialog"); // a fifth of the events, with the real dialog
+    QTest::newRow("decimal point") << QLocale::c() << std::uint64_t(0) << false;
+    QTest::newRow("decimal comma")
+        << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(1) << false;
+    QTest::newRow("decimal point, modal dialog") << QLocale::c() << std::uint64_t(2) << true;
+    QTest::newRow("decimal comma, modal dialog")
+        << QLocale(QLocale::Polish, QLocale::Poland) << std::uint64_t(3) << true;
 }
 
 void TestRandomInput::randomEvents() {
     QFETCH(QLocale, locale);
     QFETCH(std::uint64_t, seedOffset);
+    QFETCH(bool, modalDialog);
+    WithModalDialog = modalDialog;
     const std::uint64_t seed = seedFromEnvironment() + seedOffset;
-    const int count = eventsFromEnvironment();
+    const int count =
+        modalDialog ? std::max(1, eventsFromEnvironment() / 5) : eventsFromEnvironment();
     const bool trace = qEnvironmentVariableIntValue("ORVELO_RANDOM_TRACE") != 0;
-    std::printf("random input: seed %llu, %d events\n", static_cast<unsigned long long>(seed),
-                count);
+    std::printf("random input: seed %llu, %d events%s\n", static_cast<unsigned long long>(seed),
+                count, modalDialog ? ", modal error dialog" : "");
     std::fflush(stdout);
 
     Rng rng(seed);
@@ -996,7 +1055,8 @@ void TestRandomInput::randomEvents() {
             QFAIL(qPrintable(report));
         }
     }
-    std::printf("random input: %d events in %.1f s\n", count, double(clock.elapsed()) / 1000.0);
+    std::printf("random input: %d events in %.1f s, %d error messages\n", count,
+                double(clock.elapsed()) / 1000.0, int(session.errorCount()));
 }
 
 QTEST_MAIN(TestRandomInput)
