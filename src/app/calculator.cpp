@@ -88,6 +88,8 @@ void TfrmOrvelo::Edit1Validate(QString& text) {
     const auto entry = orvelo::ConfirmDosageText(text.toStdString(), m_separator);
     ShowDosage(entry.value);
     text = fromCore(entry.text);
+    if (entry.moved)
+        announceValue(Edit1, text);
 }
 
 void TfrmOrvelo::actUpExecute() {
@@ -95,8 +97,7 @@ void TfrmOrvelo::actUpExecute() {
         InTap = false;
         return;
     }
-    Edit1->setText(fromCore(
-        orvelo::StepDosage(Edit1->text().toStdString(), +orvelo::DosageTapStep, m_separator)));
+    stepDosage(+orvelo::DosageTapStep);
 }
 
 void TfrmOrvelo::actDownExecute() {
@@ -104,8 +105,15 @@ void TfrmOrvelo::actDownExecute() {
         InTap = false;
         return;
     }
-    Edit1->setText(fromCore(
-        orvelo::StepDosage(Edit1->text().toStdString(), -orvelo::DosageTapStep, m_separator)));
+    stepDosage(-orvelo::DosageTapStep);
+}
+
+// A step that ends at a bound is announced, as a confirmed value moved into range is.
+void TfrmOrvelo::stepDosage(Extended delta) {
+    const auto entry = orvelo::StepDosage(Edit1->text().toStdString(), delta, m_separator);
+    Edit1->setText(fromCore(entry.text));
+    if (entry.moved)
+        announceValue(Edit1, fromCore(entry.text));
 }
 
 void TfrmOrvelo::actClearExecute() {
@@ -268,8 +276,7 @@ void TfrmOrvelo::tmrDownTimer() {
 
 void TfrmOrvelo::stepHeld(int direction) {
     if (TabControl3->currentWidget() == TabItem31)
-        Edit1->setText(fromCore(orvelo::StepDosage(
-            Edit1->text().toStdString(), direction * orvelo::DosageHoldStep, m_separator)));
+        stepDosage(direction * orvelo::DosageHoldStep);
     if (TabControl3->currentWidget() == TabItem32)
         edtSugar->setText(
             fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),

@@ -180,7 +180,8 @@ private:
     void announceValue(TEdit* entry, const QString& text);
     // Up, Down, Page Up and Page Down in an entry; true when the key was one of them.
     bool entryStepKey(TEdit* entry, const QKeyEvent* event);
-    void stepHeld(int direction); // one held-arrow step on the active page
+    void stepHeld(int direction);            // one held-arrow step on the active page
+    void stepDosage(orvelo::Extended delta); // an SO2 arrow step, announced when kept at a bound
 
     bool InCheck = false;
     bool InTap = false;

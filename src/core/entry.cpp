@@ -48,9 +48,10 @@ ConfirmedEntry ConfirmDosageValue(Extended wanted, char decimalSeparator) {
     return ClampDosage(wanted, FormatGeneral(wanted, decimalSeparator), decimalSeparator);
 }
 
-std::string StepDosage(const std::string& shown, Extended delta, char decimalSeparator) {
-    return FormatGeneral(KeepDosageInRange(ParseNumber(shown, decimalSeparator) + delta),
-                         decimalSeparator);
+ConfirmedEntry StepDosage(const std::string& shown, Extended delta, char decimalSeparator) {
+    const Extended sum = ParseNumber(shown, decimalSeparator) + delta;
+    const Extended kept = KeepDosageInRange(sum);
+    return {FormatGeneral(kept, decimalSeparator), kept, kept != sum};
 }
 
 std::string ClearedDosageText() {

@@ -33,10 +33,11 @@ ConfirmedEntry ConfirmDosageText(const std::string& typed, char decimalSeparator
 // A wanted target computed rather than typed, confirmed the same way.
 ConfirmedEntry ConfirmDosageValue(Extended wanted, char decimalSeparator);
 
-// An arrow press adds `delta` to the shown target and keeps the result in range.
+// An arrow press adds `delta` to the shown target and keeps the result in range; `moved` tells
+// that the sum was brought back to a bound.
 inline constexpr Extended DosageTapStep = 1;
 inline constexpr Extended DosageHoldStep = 10; // per tick of a held arrow
-std::string StepDosage(const std::string& shown, Extended delta, char decimalSeparator);
+ConfirmedEntry StepDosage(const std::string& shown, Extended delta, char decimalSeparator);
 
 // Clearing the SO2 page puts this text into the entry.
 std::string ClearedDosageText();

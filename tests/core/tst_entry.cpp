@@ -123,17 +123,18 @@ void TestEntry::stepDosage_data() {
     QTest::addColumn<double>("delta");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("stepped");
+    QTest::addColumn<bool>("moved");
     // clang-format off
-    QTest::newRow("tap up") << "30" << double(orvelo::DosageTapStep) << '.' << "31";
-    QTest::newRow("tap down") << "30" << -double(orvelo::DosageTapStep) << '.' << "29";
-    QTest::newRow("hold up") << "30" << double(orvelo::DosageHoldStep) << '.' << "40";
-    QTest::newRow("tap up at the highest") << "400" << 1.0 << '.' << "400";
-    QTest::newRow("tap down at the lowest") << "1" << -1.0 << '.' << "1";
-    QTest::newRow("hold down past the lowest") << "5" << -10.0 << '.' << "1";
-    QTest::newRow("hold up past the highest") << "395" << 10.0 << '.' << "400";
-    QTest::newRow("typed zero, tap up") << "0" << 1.0 << '.' << "1";
-    QTest::newRow("typed out of range, tap down") << "500" << -1.0 << '.' << "400";
-    QTest::newRow("fraction, decimal comma") << "12,5" << 1.0 << ',' << "13,5";
+    QTest::newRow("tap up") << "30" << double(orvelo::DosageTapStep) << '.' << "31" << false;
+    QTest::newRow("tap down") << "30" << -double(orvelo::DosageTapStep) << '.' << "29" << false;
+    QTest::newRow("hold up") << "30" << double(orvelo::DosageHoldStep) << '.' << "40" << false;
+    QTest::newRow("tap up at the highest") << "400" << 1.0 << '.' << "400" << true;
+    QTest::newRow("tap down at the lowest") << "1" << -1.0 << '.' << "1" << true;
+    QTest::newRow("hold down past the lowest") << "5" << -10.0 << '.' << "1" << true;
+    QTest::newRow("hold up past the highest") << "395" << 10.0 << '.' << "400" << true;
+    QTest::newRow("typed zero, tap up") << "0" << 1.0 << '.' << "1" << false;
+    QTest::newRow("typed out of range, tap down") << "500" << -1.0 << '.' << "400" << true;
+    QTest::newRow("fraction, decimal comma") << "12,5" << 1.0 << ',' << "13,5" << false;
     // clang-format on
 }
 
@@ -142,7 +143,10 @@ void TestEntry::stepDosage() {
     QFETCH(double, delta);
     QFETCH(char, separator);
     QFETCH(QString, stepped);
-    QCOMPARE(Q(orvelo::StepDosage(shown.toStdString(), delta, separator)), stepped);
+    QFETCH(bool, moved);
+    const orvelo::ConfirmedEntry entry = orvelo::StepDosage(shown.toStdString(), delta, separator);
+    QCOMPARE(Q(entry.text), stepped);
+    QCOMPARE(entry.moved, moved);
 }
 
 void TestEntry::confirmMustText_data() {
