@@ -94,6 +94,11 @@ void TestProcess::mustJsonAsTheWindowShows() {
 }
 
 void TestProcess::explainOnAPolishSystem() {
+#ifdef Q_OS_WIN
+    // A child takes the user's locale there: only the run as a Polish user can check this.
+    if (qgetenv("ORVELO_USER_LOCALE") != "pl_PL")
+        QSKIP("the Windows user's locale is not Polish in this run");
+#endif
     // UTF-8 on stdout whatever the locale's name, words and separator from the system.
     const Result result = RunOrvelocalc({"so2", "30", "--explain"}, "LANG", "pl_PL.UTF-8");
     QCOMPARE(result.status, 0);
