@@ -3,6 +3,7 @@
 
 #include "formfixture.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -38,8 +39,11 @@ void TestSmallScreen::windowIconIsTheProgramsIcon() {
 }
 
 int main(int argc, char* argv[]) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    // The platform's arguments are split at colons, so the file goes by a relative path that has
+    // none (an absolute one on Windows starts with a drive letter and a colon).
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("smallscreen-XXXXXX")));
+    const QString config =
+        QDir::current().relativeFilePath(dir.filePath(QStringLiteral("screen.json")));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
