@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace orvelo {
@@ -58,22 +59,62 @@ public:
             m_limbs.push_back(static_cast<std::uint32_t>(carry));
     }
 
+#if defined(__SIZEOF_INT128__)
+    // A factor below 2^64 in one pass: the big powers of the largest and smallest values take
+    // half the passes of 32-bit factors.
+    void MultiplyWide(std::uint64_t factor) {
+        __extension__ typedef unsigned __int128 Product;
+        Product carry = 0;
+        for (std::uint32_t& limb : m_limbs) {
+            const Product product = Product{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        for (; carry != 0; carry >>= 32)
+            m_limbs.push_back(static_cast<std::uint32_t>(carry));
+    }
+#endif
+
+    // 10^e = 5^e · 2^e: the fives come from the table, the twos are a shift.
     void MultiplyByPowerOfTen(int exponent) {
-        for (; exponent >= 9; exponent -= 9)
-            MultiplyAdd(1000000000, 0);
-        std::uint32_t rest = 1;
-        for (; exponent > 0; --exponent)
-            rest *= 10;
-        MultiplyAdd(rest, 0);
+        MultiplyByPowerOfFive(exponent);
+        ShiftLeft(exponent);
     }
 
-    void MultiplyByPowerOfFive(int exponent) {
+    void MultiplyByPowerOfFive(int exponent);
+
+    // Multiplies by a few powers at a time; the table of large powers is built with it.
+    void MultiplyByPowerOfFiveStepwise(int exponent) {
+#if defined(__SIZEOF_INT128__)
+        for (; exponent >= 27; exponent -= 27)
+            MultiplyWide(7450580596923828125u); // 5^27
+#endif
         for (; exponent >= 13; exponent -= 13)
             MultiplyAdd(1220703125, 0); // 5^13
         std::uint32_t rest = 1;
         for (; exponent > 0; --exponent)
             rest *= 5;
         MultiplyAdd(rest, 0);
+    }
+
+    void Multiply(const BigUnsigned& other) {
+        if (IsZero() || other.IsZero()) {
+            m_limbs.clear();
+            return;
+        }
+        std::vector<std::uint32_t> product(m_limbs.size() + other.m_limbs.size(), 0);
+        for (size_t i = 0; i < m_limbs.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (size_t j = 0; j < other.m_limbs.size(); ++j) {
+                const std::uint64_t sum =
+                    std::uint64_t{m_limbs[i]} * other.m_limbs[j] + product[i + j] + carry;
+                product[i + j] = static_cast<std::uint32_t>(sum);
+                carry = sum >> 32;
+            }
+            product[i + other.m_limbs.size()] = static_cast<std::uint32_t>(carry);
+        }
+        m_limbs = std::move(product);
+        Trim();
     }
 
     // Divides by 2^bits, dropping the remainder, and says how the remainder compared with half
@@ -239,6 +280,34 @@ private:
 
     std::vector<std::uint32_t> m_limbs;
 };
+
+// 5^(27k) for k = 0 … 200, which covers the scaling of every finite long double: built once,
+// so that the largest and smallest values cost one multiplication instead of hundreds.
+constexpr int FiveStep = 27;
+const std::vector<BigUnsigned>& PowersOfFiveTable() {
+    static const std::vector<BigUnsigned> table = [] {
+        std::vector<BigUnsigned> powers;
+        powers.reserve(201);
+        powers.emplace_back(1);
+        while (powers.size() < 201) {
+            BigUnsigned next = powers.back();
+            next.MultiplyByPowerOfFiveStepwise(FiveStep);
+            powers.push_back(std::move(next));
+        }
+        return powers;
+    }();
+    return table;
+}
+
+void BigUnsigned::MultiplyByPowerOfFive(int exponent) {
+    const std::vector<BigUnsigned>& powers = PowersOfFiveTable();
+    const size_t steps = std::min(static_cast<size_t>(exponent / FiveStep), powers.size() - 1);
+    if (steps > 0) {
+        Multiply(powers[steps]);
+        exponent -= static_cast<int>(steps) * FiveStep;
+    }
+    MultiplyByPowerOfFiveStepwise(exponent);
+}
 
 // 2 · remainder against the divisor: below, at or above half a unit of the quotient.
 int CompareWithHalf(BigUnsigned remainder, const BigUnsigned& divisor) {
