@@ -201,6 +201,23 @@ struct Failure {
 bool WithModalDialog = false;
 constexpr int DialogHoldMs = 260;
 
+// The test delivers the repeat ticks itself, at once. On a slow or busy machine the real
+// 250 ms timer can also fire while an event is handled (a press and the next event more than
+// a tick apart), stepping the value behind the model's back; such ticks are dropped. Inside a
+// modal dialog's own loop they pass, as they would for a user: the window must have stopped
+// its timers before it showed the dialog, and the rules check that it did.
+class RealTickFilter : public QObject {
+public:
+    bool delivering = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && !delivering && !QApplication::activeModalWidget())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // One window and the user's side of it: what is held, what was typed and not yet confirmed.
 class Session {
 public:
@@ -211,6 +228,8 @@ public:
           m_separator(f->form->decimalSeparator()) {
         m_grid = gridTexts();
         m_results = resultTexts();
+        for (const char* name : {"tmrUp", "tmrDown"})
+            f->find<QTimer>(name)->installEventFilter(&m_realTicks);
     }
 
     Event generate(Rng& rng) const;
@@ -257,6 +276,7 @@ private:
     QStringList gridTexts() const;
     QStringList resultTexts() const;
 
+    RealTickFilter m_realTicks; // outlives the window, whose timers it filters
     std::unique_ptr<FormFixture> f;
     char m_separator;
     int m_dragSwipe = 0;          // the last drag's expected swipe: 1 left, -1 right, 0 none
@@ -446,7 +466,9 @@ void Session::apply(const Event& e) {
         for (int i = 0; i < e.a && timer->isActive(); ++i) {
             // The timer's own event, delivered now instead of after 250 ms.
             QTimerEvent tick(timer->timerId());
+            m_realTicks.delivering = true;
             QCoreApplication::sendEvent(timer, &tick);
+            m_realTicks.delivering = false;
             ++m_ticks;
         }
         return;
@@ -542,6 +564,7 @@ void Session::apply(const Event& e) {
 // Which entries the event confirmed or assigned, and which it left holding typed text.
 void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
                             const QString (&before)[2], int scaleBefore) {
+    const bool sugarPendingBefore = m_pending[1];
     for (int i = 0; i < 2; ++i) {
         TEdit* edit = entry(i);
         const bool hadFocus = focusBefore == edit;
@@ -567,8 +590,13 @@ void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
         assigned = e.a;
         break;
     case Op::SelectScale:
-        if (scaleBefore != f->scales()->currentIndex())
-            assigned = 1;
+        // The new scale's text is assigned after whatever leaving the entry reported (the
+        // click on the list takes the focus first), so it confirms the entry even then.
+        if (scaleBefore != f->scales()->currentIndex()) {
+            if (sugarPendingBefore || entry(1)->text() != before[1])
+                m_appliedScale = f->scales()->currentIndex();
+            m_pending[1] = false;
+        }
         break;
     default:
         break;
