@@ -2,10 +2,15 @@
 // screen's buttons write a mail, dial the shop and open its home page. Addresses come from the
 // keyed texts; a key without an address is handed over as its own name, which OpenURL ignores.
 
+#include "aboutscreen.h"
 #include "frmorvelo.h"
 #include "handoff.h"
 #include "keyedtexts.h"
 #include "shopsettings.h"
+#include "so2page.h"
+#include "softbutton.h"
+#include "sugarpage.h"
+#include "tooliconbutton.h"
 
 #include <QAction>
 
@@ -13,78 +18,55 @@ using orvelo::shell::OpenURL;
 
 namespace {
 
-void execute(const TfrmOrvelo* form, const char* action) {
-    if (auto* found = form->findChild<QAction*>(QString::fromLatin1(action)))
-        found->trigger();
-}
+// A control and the address it opens. Agent rows and the home page go through their action,
+// as the buttons of a menu would; the others open the address from their click. The address is
+// read when clicked: the keyed texts follow the dictionary installed then.
+struct Link {
+    QWidget* control;
+    const char* action; // nullptr: the click opens the address itself
+    const QString* address;
+};
 
 } // namespace
 
-void TfrmOrvelo::RoundRect2Click() {
-    execute(this, "actKalda");
-}
-void TfrmOrvelo::RoundRect3Click() {
-    execute(this, "actTorvex");
-}
-void TfrmOrvelo::RoundRect4Click() {
-    execute(this, "actMirasetM");
-}
-void TfrmOrvelo::RoundRect6Click() {
-    execute(this, "actMirasetA");
-}
-void TfrmOrvelo::RoundRect7Click() {
-    execute(this, "actQuantel");
-}
-void TfrmOrvelo::RoundRect5Click() {
-    execute(this, "actVardin");
-}
-
-void TfrmOrvelo::actKaldaExecute() {
-    OpenURL(orvelo::URLKalda);
-}
-void TfrmOrvelo::actTorvexExecute() {
-    OpenURL(orvelo::URLTorvex);
-}
-void TfrmOrvelo::actMirasetMExecute() {
-    OpenURL(orvelo::URLMirasetM);
-}
-void TfrmOrvelo::actMirasetAExecute() {
-    OpenURL(orvelo::URLMirasetA);
-}
-void TfrmOrvelo::actQuantelExecute() {
-    OpenURL(orvelo::URLQuantel);
-}
-void TfrmOrvelo::actVardinExecute() {
-    OpenURL(orvelo::URLVardinC);
-}
-
-void TfrmOrvelo::Rectangle35Click() {
-    OpenURL(orvelo::URLBrix);
-}
-void TfrmOrvelo::Rectangle36Click() {
-    OpenURL(orvelo::URLCNM);
-}
-void TfrmOrvelo::Rectangle37Click() {
-    OpenURL(orvelo::URLKMW);
-}
-void TfrmOrvelo::Rectangle38Click() {
-    OpenURL(orvelo::URLOe);
-}
-void TfrmOrvelo::Rectangle39Click() {
-    OpenURL(orvelo::URLBlg);
-}
-void TfrmOrvelo::Rectangle40Click() {
-    OpenURL(orvelo::URLAlk);
-}
-void TfrmOrvelo::Button3Click() {
-    OpenURL(orvelo::URLRefr);
-}
-void TfrmOrvelo::Button4Click() {
-    OpenURL(orvelo::URLSO2);
-}
-
-void TfrmOrvelo::actWWWExecute() {
-    OpenURL(orvelo::OwnerSite);
+void TfrmOrvelo::connectLinks() {
+    const Link links[] = {
+        {TabItem31->agentButton(0), "actKalda", &orvelo::URLKalda},
+        {TabItem31->agentButton(1), "actTorvex", &orvelo::URLTorvex},
+        {TabItem31->agentButton(2), "actMirasetM", &orvelo::URLMirasetM},
+        {TabItem31->agentButton(3), "actMirasetA", &orvelo::URLMirasetA},
+        {TabItem31->agentButton(4), "actQuantel", &orvelo::URLQuantel},
+        {TabItem31->agentButton(5), "actVardin", &orvelo::URLVardinC},
+        {TabItem32->scaleButton(0), nullptr, &orvelo::URLBrix},
+        {TabItem32->scaleButton(1), nullptr, &orvelo::URLCNM},
+        {TabItem32->scaleButton(2), nullptr, &orvelo::URLKMW},
+        {TabItem32->scaleButton(3), nullptr, &orvelo::URLOe},
+        {TabItem32->scaleButton(4), nullptr, &orvelo::URLBlg},
+        {TabItem32->scaleButton(5), nullptr, &orvelo::URLAlk},
+        {TabItem31->infoButton(), nullptr, &orvelo::URLSO2},
+        {TabItem32->infoButton(), nullptr, &orvelo::URLRefr},
+        {TabItem999->webButton(), "actWWW", &orvelo::OwnerSite},
+    };
+    for (const Link& link : links) {
+        const QString* address = link.address;
+        std::function<void()> open = [address] {
+            OpenURL(*address);
+        };
+        if (link.action) {
+            QAction* action = addAction(link.action, open);
+            open = [action] {
+                action->trigger();
+            };
+        }
+        if (auto* soft = qobject_cast<SoftButton*>(link.control))
+            connectSoftButton(soft, open);
+        else if (auto* tool = qobject_cast<ToolIconButton*>(link.control))
+            connect(tool, &ToolIconButton::clicked, this, [this, open] { guarded(open); });
+    }
+    QAction* actMail = addAction("actMail", &TfrmOrvelo::actMailExecute);
+    QAction* actCall = addAction("actCall", &TfrmOrvelo::actCallExecute);
+    connect(TabItem999->mailButton(), &ToolIconButton::clicked, actMail, &QAction::trigger);
+    connect(TabItem999->callButton(), &ToolIconButton::clicked, actCall, &QAction::trigger);
 }
 
 void TfrmOrvelo::actMailExecute() {
