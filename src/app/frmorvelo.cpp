@@ -1,7 +1,6 @@
 #include "frmorvelo.h"
 
 #include "aboutscreen.h"
-#include "beveleffect.h"
 #include "buildhelpers.h"
 #include "calculatorscreen.h"
 #include "dictionary.h"
@@ -11,7 +10,6 @@
 #include "palette.h"
 #include "scales.h"
 #include "so2page.h"
-#include "softbutton.h"
 #include "startscreen.h"
 #include "sugarpage.h"
 #include "svgpicture.h"
@@ -229,85 +227,6 @@ void TfrmOrvelo::reportError(const std::exception& error) {
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }
 
-QAction* TfrmOrvelo::addAction(const char* name, const std::function<void()>& execute) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, execute] { guarded(execute); });
-    return action;
-}
-
-QAction* TfrmOrvelo::addAction(const char* name, void (TfrmOrvelo::*execute)()) {
-    return addAction(name, [this, execute] { (this->*execute)(); });
-}
-
-void TfrmOrvelo::createActions() {
-    actStart = addAction("actStart", &TfrmOrvelo::actStartExecute);
-    actAbout = addAction("actAbout", &TfrmOrvelo::actAboutExecute);
-    actDosageSO2 = addAction("actDosageSO2", &TfrmOrvelo::actDosageSO2Execute);
-    actUp = addAction("actUp", &TfrmOrvelo::actUpExecute);
-    actDown = addAction("actDown", &TfrmOrvelo::actDownExecute);
-    actClear = addAction("actClear", &TfrmOrvelo::actClearExecute);
-    actUpSugar = addAction("actUpSugar", &TfrmOrvelo::actUpSugarExecute);
-    actDownSugar = addAction("actDownSugar", &TfrmOrvelo::actDownSugarExecute);
-    actClearSugar = addAction("actClearSugar", &TfrmOrvelo::actClearSugarExecute);
-}
-
-void TfrmOrvelo::connectSoftButton(SoftButton* button, const std::function<void()>& click) {
-    connect(button, &SoftButton::mouseEntered, this,
-            [this, button] { Rectangle19MouseEnter(button); });
-    connect(button, &SoftButton::mouseLeft, this,
-            [this, button] { Rectangle19MouseLeave(button); });
-    connect(button, &SoftButton::mousePressed, this,
-            [this, button] { Rectangle35MouseDown(button); });
-    connect(button, &SoftButton::mouseReleased, this,
-            [this, button] { Rectangle35MouseUp(button); });
-    connect(button, &SoftButton::clicked, this, [this, click] { guarded(click); });
-}
-
-void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) {
-    m_arrows.push_back(button);
-    connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
-    if (up) {
-        connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton14MouseDown);
-        connect(button, &ToolIconButton::mouseUp, this, &TfrmOrvelo::SpeedButton14MouseUp);
-    } else {
-        connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton13MouseDown);
-        connect(button, &ToolIconButton::mouseUp, this, &TfrmOrvelo::SpeedButton13MouseUp);
-    }
-}
-
-// The screens' controls to their actions and handlers; the outside links are connectLinks()'s.
-void TfrmOrvelo::connectScreens() {
-    connect(layMain->drawerButton(), &ToolIconButton::clicked, actAbout, &QAction::trigger);
-    connectSoftButton(layMain->startButton(), [this] { Rectangle15Click(); });
-    connect(TabItem1->backButton(), &ToolIconButton::clicked, actStart, &QAction::trigger);
-    connect(TabItem999->backButton(), &ToolIconButton::clicked, actStart, &QAction::trigger);
-
-    connect(TabItem31->clearButton(), &ToolIconButton::clicked, actClear, &QAction::trigger);
-    connectArrow(TabItem31->upButton(), actUp, true);
-    connectArrow(TabItem31->downButton(), actDown, false);
-    connect(TabItem32->clearButton(), &ToolIconButton::clicked, actClearSugar, &QAction::trigger);
-    connectArrow(TabItem32->upButton(), actUpSugar, true);
-    connectArrow(TabItem32->downButton(), actDownSugar, false);
-
-    connect(tmrUp, &QTimer::timeout, this, [this] { guarded([this] { tmrUpTimer(); }); });
-    connect(tmrDown, &QTimer::timeout, this, [this] { guarded([this] { tmrDownTimer(); }); });
-    connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
-        bool handled = false;
-        guarded([&] { GestureDone(gesture, handled); });
-    });
-
-    const auto report = [this](const std::exception& error) {
-        reportError(error);
-    };
-    Edit1->setOnValidate([this](QString& text) { Edit1Validate(text); });
-    Edit1->setOnError(report);
-    edtSugar->setOnValidate([this](QString& text) { edtSugarValidate(text); });
-    edtSugar->setOnError(report);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox1Change(); }); });
-}
-
 void TfrmOrvelo::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
@@ -444,28 +363,4 @@ void TfrmOrvelo::GestureDone(int gesture, bool& handled) {
             TabControl3->setCurrentIndex(page - 1);
         handled = true;
     }
-}
-
-// Press feedback of the soft buttons.
-
-void TfrmOrvelo::setBevelDirection(QObject* sender, int direction) {
-    if (!sender)
-        return;
-    for (QObject* child : sender->children()) {
-        if (child->metaObject() == &BevelEffect::staticMetaObject)
-            static_cast<BevelEffect*>(child)->setDirection(direction);
-    }
-}
-
-void TfrmOrvelo::Rectangle19MouseEnter(QObject* sender) {
-    setBevelDirection(sender, -45);
-}
-void TfrmOrvelo::Rectangle19MouseLeave(QObject* sender) {
-    setBevelDirection(sender, 45);
-}
-void TfrmOrvelo::Rectangle35MouseDown(QObject* sender) {
-    setBevelDirection(sender, -45);
-}
-void TfrmOrvelo::Rectangle35MouseUp(QObject* sender) {
-    setBevelDirection(sender, 45);
 }

@@ -7,7 +7,10 @@
 // text and assign it to `Edit1` (SO2 page) or `edtSugar` (sugar page). The entry (TEdit) runs
 // its validation cycle and calls `Edit1Validate` or `edtSugarValidate`. Those clamp the value
 // (`CheckDosage`, `ApplySugarValue`), feed it to the core (dosage table, `TSugarCalc`) and
-// write the formatted results into the grid labels (`ShowDosage`, the six sugar results). The
+// write the formatted results, each with its explanation as tooltip, into the page's cells
+// (`ShowDosage` into So2Page::cell, the six sugar results into SugarPage::result); the page
+// then names the cells for screen readers. Texts come from the core's tables and the
+// dictionary (orvelo::WindowText in src/text), never from the form's class name. The
 // three flags `InCheck`, `InSugarCalc` and `InTap` stop the cycle from re-entering itself and
 // keep a held arrow from adding a last single step. Exceptions never leave a handler: each
 // handler boundary reports them through the error dialog seam and the state before the
@@ -18,7 +21,8 @@
 // pointers to them and sets its own texts (retranslate()); it has no behaviour. The form owns
 // the screens, the actions and the timers, wires the screens' controls to the handlers below,
 // and on a change of language asks every screen to set its texts again. The calculator pages'
-// handlers live in calculator.cpp; the outside links are one table in outsidelinks.cpp.
+// handlers live in calculator.cpp; the wiring, with the outside links as one table, in
+// wiring.cpp.
 
 #include "explain.h"
 #include "extended.h"
@@ -116,7 +120,7 @@ public:
 
     void Rectangle15Click();
 
-    // Outside links (outsidelinks.cpp); the pages' links are a table there.
+    // Outside links (wiring.cpp); the pages' links are a table there.
     void actMailExecute();
     void actCallExecute();
 
