@@ -31,7 +31,6 @@
 #include <QLocale>
 #include <QWidget>
 
-#include <array>
 #include <exception>
 #include <functional>
 #include <map>
