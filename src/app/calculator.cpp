@@ -9,6 +9,8 @@
 #include "flagguard.h"
 #include "numbertext.h"
 #include "scales.h"
+#include "so2page.h"
+#include "sugarpage.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
 
@@ -74,14 +76,14 @@ void TfrmOrvelo::ShowDosage(Extended x) {
     const auto rows = orvelo::DosageTexts(x, m_separator);
     const auto explained = orvelo::ExplainDosage(x, m_separator);
     const auto& agents = orvelo::SulphiteAgents();
-    for (size_t row = 0; row < rows.size(); ++row) {
-        showCell(m_dosageTexts[3 * row], fromCore(rows[row].mass), explained[row].mass);
-        if (agents[row].hasVolume)
-            showCell(m_dosageTexts[3 * row + 1], fromCore(rows[row].volume),
-                     *explained[row].volume);
-        showCell(m_dosageTexts[3 * row + 2], fromCore(rows[row].cation), explained[row].cation);
+    for (int row = 0; row < orvelo::AgentCount; ++row) {
+        const size_t r = size_t(row);
+        showCell(TabItem31->cell(row, 0), fromCore(rows[r].mass), explained[r].mass);
+        if (agents[r].hasVolume)
+            showCell(TabItem31->cell(row, 1), fromCore(rows[r].volume), *explained[r].volume);
+        showCell(TabItem31->cell(row, 2), fromCore(rows[r].cation), explained[r].cation);
     }
-    nameDosageCells();
+    TabItem31->nameCells();
 }
 
 void TfrmOrvelo::Edit1Validate(QString& text) {
@@ -149,9 +151,9 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
         const auto explained = orvelo::ExplainMust(
             scaleIndex, *FsugarCalc,
             entry.moved ? orvelo::Origin::MovedIntoRange : orvelo::Origin::Entered, m_separator);
-        for (size_t i = 0; i < texts.size(); ++i)
-            showCell(m_sugarTexts[i], fromCore(texts[i]), explained[i]);
-        nameSugarCells();
+        for (int i = 0; i < orvelo::SugarResultCount; ++i)
+            showCell(TabItem32->result(i), fromCore(texts[size_t(i)]), explained[size_t(i)]);
+        TabItem32->nameCells();
     }
 }
 
@@ -195,41 +197,12 @@ void TfrmOrvelo::actClearSugarExecute() {
     ComboBox1Change();
 }
 
-// Screen readers. A clamped value changes what the user typed, so it is announced; a result
-// cell read alone would be a bare number, so each carries its row and column in its name.
+// Screen readers. A clamped value changes what the user typed, so it is announced.
 
 void TfrmOrvelo::announceValue(TEdit* entry, const QString& text) {
     emit valueAnnounced(entry, text);
     QAccessibleValueChangeEvent changed(entry, text);
     QAccessible::updateAccessibility(&changed);
-}
-
-void TfrmOrvelo::nameDosageCells() {
-    const QString columns[] = {labelNamed("dosage")->text(), labelNamed("Label6")->text(),
-                               labelNamed("Label7")->text()};
-    for (int row = 0; row < orvelo::AgentCount; ++row) {
-        const QString agent =
-            labelNamed(qPrintable(QStringLiteral("Label%1").arg(8 + row)))->text();
-        const QString caption =
-            labelNamed(qPrintable(QStringLiteral("Label%1").arg(28 + row)))->text();
-        for (int column = 0; column < 3; ++column) {
-            QLabel* cell = m_dosageTexts[size_t(3 * row + column)];
-            const QString header =
-                column == 2 ? columns[column] + QLatin1Char(' ') + caption : columns[column];
-            cell->setAccessibleName(
-                QStringLiteral("%1, %2: %3").arg(agent.simplified(), header, cell->text()));
-        }
-    }
-}
-
-void TfrmOrvelo::nameSugarCells() {
-    for (int row = 0; row < orvelo::SugarResultCount; ++row) {
-        QLabel* cell = m_sugarTexts[size_t(row)];
-        const QString scale =
-            labelNamed(qPrintable(QStringLiteral("Rectangle%1Text").arg(35 + row)))->text();
-        cell->setAccessibleName(
-            QStringLiteral("%1, %2: %3").arg(scale.simplified(), tr("Result"), cell->text()));
-    }
 }
 
 // Press-and-hold. The buttons deliver mouseUp after the click, so a held press is swallowed by
@@ -308,9 +281,9 @@ bool TfrmOrvelo::entryStepKey(TEdit* entry, const QKeyEvent* event) {
     } else if (press && m_heldKey == key) {
         guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
     } else if (!press && !event->isAutoRepeat() && std::exchange(m_heldKey, 0) == key) {
-        const char* action =
-            entry == Edit1 ? (up ? "actUp" : "actDown") : (up ? "actUpSugar" : "actDownSugar");
-        findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        QAction* action =
+            entry == Edit1 ? (up ? actUp : actDown) : (up ? actUpSugar : actDownSugar);
+        action->trigger();
         InTap = false;
     }
     return true;

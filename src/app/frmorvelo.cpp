@@ -1,20 +1,23 @@
 #include "frmorvelo.h"
 
-#include "beveleffect.h"
+#include "aboutscreen.h"
 #include "buildhelpers.h"
+#include "calculatorscreen.h"
 #include "dictionary.h"
-#include "dosage.h"
 #include "keyedtexts.h"
 #include "logoanimation.h"
 #include "numbertext.h"
 #include "palette.h"
 #include "scales.h"
-#include "softbutton.h"
+#include "so2page.h"
+#include "startscreen.h"
+#include "sugarpage.h"
 #include "svgpicture.h"
 #include "swiperecognizer.h"
 #include "systemlanguage.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
+#include "windowtexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +28,6 @@
 #include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
@@ -33,7 +35,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -105,30 +106,36 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     loadLang1();
 
     createActions();
+    tmrUp = new QTimer(this);
+    tmrUp->setObjectName(QStringLiteral("tmrUp"));
+    tmrUp->setInterval(RepeatInterval);
     tmrDown = new QTimer(this);
     tmrDown->setObjectName(QStringLiteral("tmrDown"));
     tmrDown->setInterval(RepeatInterval);
 
     auto* ScaledLayout1 = new QGridLayout(this);
     ScaledLayout1->setContentsMargins(0, 0, 0, 0);
-    layMain = buildStartScreen();
+    layMain = new StartScreen(this);
+    FloatAnimation1 = layMain->logoAnimation();
     TabControl1 = new QStackedWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabItem1 = buildCalculatorScreen();
-    TabItem999 = buildAboutScreen();
+    TabItem1 = new CalculatorScreen(TabControl1);
+    TabControl3 = TabItem1->pages();
+    TabItem31 = TabItem1->so2Page();
+    TabItem32 = TabItem1->sugarPage();
+    Edit1 = TabItem31->entry();
+    edtSugar = TabItem32->entry();
+    ComboBox1 = TabItem32->scaleSelector();
+    TabItem999 = new AboutScreen(TabControl1);
     BuildHelpers::addPageLaidOutLater(TabItem1, [this] { TabControl1->addWidget(TabItem1); });
     TabControl1->addWidget(TabItem999);
     ScaledLayout1->addWidget(layMain, 0, 0);
     ScaledLayout1->addWidget(TabControl1, 0, 0);
 
-    connect(tmrDown, &QTimer::timeout, this, [this] { guarded([this] { tmrDownTimer(); }); });
     GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
     GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
-    connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
-        bool handled = false;
-        guarded([&] { GestureDone(gesture, handled); });
-    });
-    connectEntryHandlers();
+    connectScreens();
+    connectLinks();
     qApp->installEventFilter(this);
 
     retranslateUi();
@@ -152,11 +159,6 @@ TfrmOrvelo::~TfrmOrvelo() = default;
 void TfrmOrvelo::FormCreate() {
     SelectLanguage();
     orvelo::LoadStrings();
-    Edit1->setFixedHeight(50);
-    SpeedButton9->setStyleLookup(QStringLiteral("stoptoolbutton"));
-    SpeedButton15->setStyleLookup(QStringLiteral("stoptoolbutton"));
-    for (ToolIconButton* button : {SpeedButton7, SpeedButton8, SpeedButton9})
-        button->setIconTint(btnBack->iconTint());
 
     FsugarCalc = std::make_unique<orvelo::TSugarCalc>();
     edtSugar->setText(fromCore(orvelo::FormatNumber(
@@ -225,72 +227,6 @@ void TfrmOrvelo::reportError(const std::exception& error) {
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }
 
-QAction* TfrmOrvelo::addAction(const char* name, void (TfrmOrvelo::*execute)()) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this,
-            [this, execute] { guarded([&] { (this->*execute)(); }); });
-    return action;
-}
-
-void TfrmOrvelo::createActions() {
-    addAction("actStart", &TfrmOrvelo::actStartExecute);
-    addAction("actAbout", &TfrmOrvelo::actAboutExecute);
-    addAction("actDosageSO2", &TfrmOrvelo::actDosageSO2Execute);
-    addAction("actUp", &TfrmOrvelo::actUpExecute);
-    addAction("actDown", &TfrmOrvelo::actDownExecute);
-    addAction("actClear", &TfrmOrvelo::actClearExecute);
-    addAction("actUpSugar", &TfrmOrvelo::actUpSugarExecute);
-    addAction("actDownSugar", &TfrmOrvelo::actDownSugarExecute);
-    addAction("actClearSugar", &TfrmOrvelo::actClearSugarExecute);
-    addAction("actKalda", &TfrmOrvelo::actKaldaExecute);
-    addAction("actTorvex", &TfrmOrvelo::actTorvexExecute);
-    addAction("actMirasetM", &TfrmOrvelo::actMirasetMExecute);
-    addAction("actMirasetA", &TfrmOrvelo::actMirasetAExecute);
-    addAction("actQuantel", &TfrmOrvelo::actQuantelExecute);
-    addAction("actVardin", &TfrmOrvelo::actVardinExecute);
-    addAction("actWWW", &TfrmOrvelo::actWWWExecute);
-    addAction("actMail", &TfrmOrvelo::actMailExecute);
-    addAction("actCall", &TfrmOrvelo::actCallExecute);
-}
-
-void TfrmOrvelo::connectSoftButton(SoftButton* button, void (TfrmOrvelo::*click)()) {
-    connect(button, &SoftButton::mouseEntered, this,
-            [this, button] { Rectangle19MouseEnter(button); });
-    connect(button, &SoftButton::mouseLeft, this,
-            [this, button] { Rectangle19MouseLeave(button); });
-    connect(button, &SoftButton::mousePressed, this,
-            [this, button] { Rectangle35MouseDown(button); });
-    connect(button, &SoftButton::mouseReleased, this,
-            [this, button] { Rectangle35MouseUp(button); });
-    connect(button, &SoftButton::clicked, this,
-            [this, click] { guarded([&] { (this->*click)(); }); });
-}
-
-void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) {
-    m_arrows.push_back(button);
-    connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
-    if (up) {
-        connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton14MouseDown);
-        connect(button, &ToolIconButton::mouseUp, this, &TfrmOrvelo::SpeedButton14MouseUp);
-    } else {
-        connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton13MouseDown);
-        connect(button, &ToolIconButton::mouseUp, this, &TfrmOrvelo::SpeedButton13MouseUp);
-    }
-}
-
-void TfrmOrvelo::connectEntryHandlers() {
-    const auto report = [this](const std::exception& error) {
-        reportError(error);
-    };
-    Edit1->setOnValidate([this](QString& text) { Edit1Validate(text); });
-    Edit1->setOnError(report);
-    edtSugar->setOnValidate([this](QString& text) { edtSugarValidate(text); });
-    edtSugar->setOnError(report);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox1Change(); }); });
-}
-
 void TfrmOrvelo::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
@@ -298,29 +234,25 @@ void TfrmOrvelo::changeEvent(QEvent* event) {
 }
 
 void TfrmOrvelo::retranslateUi() {
-    setWindowTitle(tr("Orvelo"));
-    retranslateStartScreen();
-    retranslateCalculatorScreen();
-    retranslateSo2Page();
-    retranslateSugarPage();
-    retranslateAboutScreen();
+    setWindowTitle(orvelo::WindowText::tr("Orvelo"));
+    layMain->retranslate();
+    TabItem1->retranslate();
+    TabItem31->retranslate();
+    TabItem32->retranslate();
+    TabItem999->retranslate();
     retranslateCellTips();
-}
-
-QLabel* TfrmOrvelo::labelNamed(const char* name) const {
-    return findChild<QLabel*>(QString::fromLatin1(name));
 }
 
 bool TfrmOrvelo::openScreen(const QString& name) {
     if (name == QLatin1String("start"))
-        findChild<QAction*>(QStringLiteral("actStart"))->trigger();
+        actStart->trigger();
     else if (name == QLatin1String("so2"))
-        findChild<QAction*>(QStringLiteral("actDosageSO2"))->trigger();
+        actDosageSO2->trigger();
     else if (name == QLatin1String("sugar")) {
-        findChild<QAction*>(QStringLiteral("actDosageSO2"))->trigger();
+        actDosageSO2->trigger();
         TabControl3->setCurrentWidget(TabItem32);
     } else if (name == QLatin1String("about"))
-        findChild<QAction*>(QStringLiteral("actAbout"))->trigger();
+        actAbout->trigger();
     else
         return false;
     return true;
@@ -431,28 +363,4 @@ void TfrmOrvelo::GestureDone(int gesture, bool& handled) {
             TabControl3->setCurrentIndex(page - 1);
         handled = true;
     }
-}
-
-// Press feedback of the soft buttons.
-
-void TfrmOrvelo::setBevelDirection(QObject* sender, int direction) {
-    if (!sender)
-        return;
-    for (QObject* child : sender->children()) {
-        if (child->metaObject() == &BevelEffect::staticMetaObject)
-            static_cast<BevelEffect*>(child)->setDirection(direction);
-    }
-}
-
-void TfrmOrvelo::Rectangle19MouseEnter(QObject* sender) {
-    setBevelDirection(sender, -45);
-}
-void TfrmOrvelo::Rectangle19MouseLeave(QObject* sender) {
-    setBevelDirection(sender, 45);
-}
-void TfrmOrvelo::Rectangle35MouseDown(QObject* sender) {
-    setBevelDirection(sender, -45);
-}
-void TfrmOrvelo::Rectangle35MouseUp(QObject* sender) {
-    setBevelDirection(sender, 45);
 }

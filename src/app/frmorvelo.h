@@ -7,15 +7,22 @@
 // text and assign it to `Edit1` (SO2 page) or `edtSugar` (sugar page). The entry (TEdit) runs
 // its validation cycle and calls `Edit1Validate` or `edtSugarValidate`. Those clamp the value
 // (`CheckDosage`, `ApplySugarValue`), feed it to the core (dosage table, `TSugarCalc`) and
-// write the formatted results into the grid labels (`ShowDosage`, the six sugar results). The
+// write the formatted results, each with its explanation as tooltip, into the page's cells
+// (`ShowDosage` into So2Page::cell, the six sugar results into SugarPage::result); the page
+// then names the cells for screen readers. Texts come from the core's tables and the
+// dictionary (orvelo::WindowText in src/text), never from the form's class name. The
 // three flags `InCheck`, `InSugarCalc` and `InTap` stop the cycle from re-entering itself and
 // keep a held arrow from adding a last single step. Exceptions never leave a handler: each
 // handler boundary reports them through the error dialog seam and the state before the
 // failing step stays.
 //
-// Widgets are built per screen in startscreen.cpp, calculatorscreen.cpp, so2page.cpp,
-// sugarpage.cpp and aboutscreen.cpp, apart from their texts, which retranslateUi() sets.
-// The calculator pages' handlers live in calculator.cpp, the outside links in outsidelinks.cpp.
+// Each screen is a class of its own in screens/ (StartScreen, CalculatorScreen with So2Page and
+// SugarPage, AboutScreen): it builds its controls from the widgets in widgets/, keeps typed
+// pointers to them and sets its own texts (retranslate()); it has no behaviour. The form owns
+// the screens, the actions and the timers, wires the screens' controls to the handlers below,
+// and on a change of language asks every screen to set its texts again. The calculator pages'
+// handlers live in calculator.cpp; the wiring, with the outside links as one table, in
+// wiring.cpp.
 
 #include "explain.h"
 #include "extended.h"
@@ -24,7 +31,6 @@
 #include <QLocale>
 #include <QWidget>
 
-#include <array>
 #include <exception>
 #include <functional>
 #include <map>
@@ -32,6 +38,8 @@
 #include <optional>
 #include <vector>
 
+class AboutScreen;
+class CalculatorScreen;
 class LogoAnimation;
 class QAction;
 class QComboBox;
@@ -40,7 +48,10 @@ class QLabel;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
+class So2Page;
 class SoftButton;
+class StartScreen;
+class SugarPage;
 class SwipeRecognizer;
 class TEdit;
 class ToolIconButton;
@@ -106,29 +117,9 @@ public:
     void Rectangle35MouseDown(QObject* sender);
     void Rectangle35MouseUp(QObject* sender);
 
-    // Outside links (outsidelinks.cpp): each hands an address to the system.
     void Rectangle15Click();
-    void RoundRect2Click();
-    void RoundRect3Click();
-    void RoundRect4Click();
-    void RoundRect5Click();
-    void RoundRect6Click();
-    void RoundRect7Click();
-    void actKaldaExecute();
-    void actTorvexExecute();
-    void actMirasetMExecute();
-    void actMirasetAExecute();
-    void actQuantelExecute();
-    void actVardinExecute();
-    void Rectangle35Click();
-    void Rectangle36Click();
-    void Rectangle37Click();
-    void Rectangle38Click();
-    void Rectangle39Click();
-    void Rectangle40Click();
-    void Button3Click();
-    void Button4Click();
-    void actWWWExecute();
+
+    // Outside links (wiring.cpp); the pages' links are a table there.
     void actMailExecute();
     void actCallExecute();
 
@@ -146,21 +137,13 @@ private:
     void SelectLanguage();
     void retranslateUi();
 
-    QWidget* buildStartScreen();
-    QWidget* buildCalculatorScreen();
-    QWidget* buildSo2Page();
-    QWidget* buildSugarPage();
-    QWidget* buildAboutScreen();
-    void retranslateStartScreen();
-    void retranslateCalculatorScreen();
-    void retranslateSo2Page();
-    void retranslateSugarPage();
-    void retranslateAboutScreen();
     void createActions();
+    QAction* addAction(const char* name, const std::function<void()>& execute);
     QAction* addAction(const char* name, void (TfrmOrvelo::*execute)());
-    void connectSoftButton(SoftButton* button, void (TfrmOrvelo::*click)());
+    void connectScreens();
+    void connectLinks();
+    void connectSoftButton(SoftButton* button, const std::function<void()>& click);
     void connectArrow(ToolIconButton* button, QAction* action, bool up);
-    void connectEntryHandlers();
 
     void showStart();
     void showPage(QWidget* page);
@@ -173,10 +156,7 @@ private:
     void reportError(const std::exception& error);
     // Lets go of a held arrow as its release would, without a step.
     void endHold();
-    // Screen readers: each result cell named by its row and column, an entry's clamped value.
-    void nameDosageCells();
-    void nameSugarCells();
-    void nameSugarEntry();
+    // Screen readers are told an entry's clamped value.
     void announceValue(TEdit* entry, const QString& text);
     // Up, Down, Page Up and Page Down in an entry; true when the key was one of them.
     bool entryStepKey(TEdit* entry, const QKeyEvent* event);
@@ -197,36 +177,34 @@ private:
     int m_heldKey = 0; // the Up or Down key holding an entry's stepping, 0 when none
 
     // Screens and navigation.
-    QWidget* layMain = nullptr;
+    StartScreen* layMain = nullptr;
     QStackedWidget* TabControl1 = nullptr;
-    QWidget* TabItem1 = nullptr;
-    QWidget* TabItem999 = nullptr;
-    QTabWidget* TabControl3 = nullptr;
-    QWidget* TabItem31 = nullptr;
-    QWidget* TabItem32 = nullptr;
+    CalculatorScreen* TabItem1 = nullptr;
+    AboutScreen* TabItem999 = nullptr;
+    QTabWidget* TabControl3 = nullptr; // the calculator's pages
+    So2Page* TabItem31 = nullptr;
+    SugarPage* TabItem32 = nullptr;
     LogoAnimation* FloatAnimation1 = nullptr;
     SwipeRecognizer* GestureManager1 = nullptr;
-    ToolIconButton* btnBack = nullptr;
 
-    // SO2 page.
+    // The entries and the selector the handlers read and write.
     TEdit* Edit1 = nullptr;
-    std::array<QLabel*, 18> m_dosageTexts{}; // Text1 … Text18
-    ToolIconButton* SpeedButton7 = nullptr;
-    ToolIconButton* SpeedButton8 = nullptr;
-    ToolIconButton* SpeedButton9 = nullptr;
-
-    // Sugar page.
     TEdit* edtSugar = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    std::array<QLabel*, 6> m_sugarTexts{}; // txtBrix, txtCNM, txtKMW, txtOE, txtBLG, txtAlc
-    ToolIconButton* SpeedButton15 = nullptr;
+
+    QAction* actStart = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actDosageSO2 = nullptr;
+    QAction* actUp = nullptr;
+    QAction* actDown = nullptr;
+    QAction* actClear = nullptr;
+    QAction* actUpSugar = nullptr;
+    QAction* actDownSugar = nullptr;
+    QAction* actClearSugar = nullptr;
 
     QTimer* tmrUp = nullptr;
     QTimer* tmrDown = nullptr;
     std::vector<ToolIconButton*> m_arrows; // the four stepping arrows, for endHold()
-
-    // Texts set by retranslateUi(), looked up by the design's names.
-    QLabel* labelNamed(const char* name) const;
 
     // A dosage or result cell's value and its tooltip saying how the value is made; the
     // explanations are kept so the tooltips follow a change of language.

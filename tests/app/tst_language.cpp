@@ -74,6 +74,8 @@ private slots:
     void userLocaleQueryDecides();
     void selectedScaleNameFitsTheClosedSelector_data();
     void selectedScaleNameFitsTheClosedSelector();
+    void rowTextsFollowTheirRow_data();
+    void rowTextsFollowTheirRow();
 
 private:
     static void addSystems();
@@ -215,4 +217,44 @@ void TestLanguage::selectedScaleNameFitsTheClosedSelector() {
 }
 
 QTEST_MAIN(TestLanguage)
+// The agent, cation, scale and result texts are set row by row from tables, each in its own
+// order (the result rows put KMW before Oechsle, the selector after it): a row out of step with
+// its control shows another row's text.
+void TestLanguage::rowTextsFollowTheirRow_data() {
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("item"); // the selector's item; -1 for a label
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("en agent row 1") << "en" << QByteArray("Label8") << -1 << "KALDA Potassium Metabisulfite";
+    QTest::newRow("pl agent row 1") << "pl" << QByteArray("Label8") << -1 << "KALDA Pirosiarczyn Potasu";
+    QTest::newRow("pl agent row 5") << "pl" << QByteArray("Label12") << -1 << "QUANTEL 40%";
+    QTest::newRow("pl agent row 6") << "pl" << QByteArray("Label13") << -1 << "VARDIN C 63%";
+    QTest::newRow("en caption row 3") << "en" << QByteArray("Label30") << -1 << "potassium";
+    QTest::newRow("pl caption row 3") << "pl" << QByteArray("Label30") << -1 << "potasu";
+    QTest::newRow("en caption row 4") << "en" << QByteArray("Label31") << -1 << "ammonium";
+    QTest::newRow("pl caption row 4") << "pl" << QByteArray("Label31") << -1 << "amoniaku";
+    QTest::newRow("en selector Oechsle") << "en" << QByteArray("ComboBox1") << 2 << u8"Oechsle (°Oe)";
+    QTest::newRow("pl selector KMW") << "pl" << QByteArray("ComboBox1") << 3 << u8"Moszczomierz Klostenburski (°KMW)";
+    QTest::newRow("en selector Balling") << "en" << QByteArray("ComboBox1") << 4 << u8"Balling (°Blg)";
+    QTest::newRow("en result row 3") << "en" << QByteArray("Rectangle37Text") << -1 << "Klosterneuburger Mostwaage";
+    QTest::newRow("pl result row 4") << "pl" << QByteArray("Rectangle38Text") << -1 << "Moszczomierz Oechslego";
+    QTest::newRow("pl result row 5") << "pl" << QByteArray("Rectangle39Text") << -1 << "Moszczomierz Balinga";
+    QTest::newRow("pl result row 6") << "pl" << QByteArray("Rectangle40Text") << -1 << "Potencjalny Alkohol";
+    // clang-format on
+}
+
+void TestLanguage::rowTextsFollowTheirRow() {
+    QFETCH(QString, identifier);
+    QFETCH(QByteArray, control);
+    QFETCH(int, item);
+    QFETCH(QString, shown);
+    TfrmOrvelo::setLanguageSource([identifier] { return std::optional<QString>(identifier); });
+    FormFixture f;
+    if (item < 0)
+        QCOMPARE(f.text(control.constData()), shown);
+    else
+        QCOMPARE(f.find<QComboBox>(control.constData())->itemText(item), shown);
+}
+
 #include "tst_language.moc"

@@ -5,7 +5,6 @@
 #include "palette.h"
 #include "tooliconbutton.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QString>
@@ -13,13 +12,18 @@
 
 namespace BuildHelpers {
 
-inline QWidget* panel(QWidget* parent, const char* name, const QColor& fill) {
-    auto* widget = new QWidget(parent);
+// Names a widget and fills it with one colour.
+inline void fill(QWidget* widget, const char* name, const QColor& colour) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAutoFillBackground(true);
     QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, fill);
+    colours.setColor(QPalette::Window, colour);
     widget->setPalette(colours);
+}
+
+inline QWidget* panel(QWidget* parent, const char* name, const QColor& colour) {
+    auto* widget = new QWidget(parent);
+    fill(widget, name, colour);
     return widget;
 }
 
@@ -66,8 +70,12 @@ inline ToolIconButton* toolButton(QWidget* parent, const char* name, const char*
 }
 
 // The sea-green header of the calculator and About screens: a back button and a title.
-inline ToolIconButton* headerBar(QVBoxLayout* column, const char* name, const char* backName,
-                                 const char* titleName, QAction* back) {
+struct Header {
+    ToolIconButton* back;
+    QLabel* title;
+};
+inline Header headerBar(QVBoxLayout* column, const char* name, const char* backName,
+                        const char* titleName) {
     QWidget* owner = column->parentWidget();
     QWidget* header = panel(owner, name, OrveloPalette::seaGreen());
     header->setFixedHeight(50);
@@ -75,11 +83,11 @@ inline ToolIconButton* headerBar(QVBoxLayout* column, const char* name, const ch
     row->setContentsMargins(5, 0, 0, 0);
     ToolIconButton* button = toolButton(header, backName, "backtoolbutton", QSize(48, 50));
     button->setIconTint(OrveloPalette::white());
-    QObject::connect(button, &ToolIconButton::clicked, back, &QAction::trigger);
     row->addWidget(button);
-    row->addWidget(label(header, titleName, 16, OrveloPalette::whiteSmoke()), 1);
+    QLabel* title = label(header, titleName, 16, OrveloPalette::whiteSmoke());
+    row->addWidget(title, 1);
     column->addWidget(header);
-    return button;
+    return {button, title};
 }
 
 // Adds a page to a stack of pages. A stack shows its first page at once, and showing lays a page

@@ -1,0 +1,53 @@
+// The calculator screen: header with the back button, and the two pages as tabs.
+
+#include "calculatorscreen.h"
+
+#include "buildhelpers.h"
+#include "so2page.h"
+#include "sugarpage.h"
+#include "tooliconbutton.h"
+#include "windowtexts.h"
+#include "wrappingtabbar.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace BuildHelpers;
+using orvelo::WindowText;
+
+namespace {
+
+class CalculatorTabs : public QTabWidget {
+public:
+    explicit CalculatorTabs(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new WrappingTabBar(49, this));
+        setDocumentMode(true);
+    }
+};
+
+} // namespace
+
+CalculatorScreen::CalculatorScreen(QWidget* parent) : QWidget(parent) {
+    fill(this, "TabItem1", OrveloPalette::forestGreen());
+    QVBoxLayout* column = backdropColumn(this, "Rectangle18");
+    const Header header = headerBar(column, "Rectangle25", "btnBack", "lblTitle2");
+    m_back = header.back;
+    m_title = header.title;
+
+    m_pages = new CalculatorTabs(column->parentWidget());
+    m_pages->setObjectName(QStringLiteral("TabControl3"));
+    m_so2 = new So2Page(m_pages);
+    m_sugar = new SugarPage(m_pages);
+    addPageLaidOutLater(m_so2, [this] { m_pages->addTab(m_so2, QString()); });
+    m_pages->addTab(m_sugar, QString());
+    column->addWidget(m_pages, 1);
+}
+
+void CalculatorScreen::retranslate() {
+    m_title->setText(WindowText::tr("Orvelo - winemakers calculation tool"));
+    m_pages->setTabText(m_pages->indexOf(m_so2), WindowText::tr("Dosage of SO2"));
+    m_pages->setTabText(m_pages->indexOf(m_sugar), WindowText::tr("Sugar and alcohol"));
+    m_back->setAccessibleName(WindowText::tr("Back"));
+    m_pages->tabBar()->setAccessibleName(WindowText::tr("Calculator pages"));
+}

@@ -1,0 +1,206 @@
+// The SO2 dosage page: the target entry with its arrows, the six-agent dosage grid and the
+// shop link row.
+
+#include "so2page.h"
+
+#include "buildhelpers.h"
+#include "dictionary.h"
+#include "entry.h"
+#include "softbutton.h"
+#include "taborder.h"
+#include "tooliconbutton.h"
+#include "validatingedit.h"
+#include "windowtexts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using namespace BuildHelpers;
+using orvelo::WindowText;
+
+namespace {
+
+constexpr int GridColumnStretch[] = {358, 215, 214, 213};
+constexpr int GridRowStretch[] = {145, 144, 143, 143, 142, 142, 141};
+
+// A green cell with a wheat value text; the caption, when given, sits above the value.
+QLabel* resultCell(QWidget* parent, QGridLayout* grid, int row, int column, const QString& cell,
+                   const QString& text, QLabel* caption = nullptr) {
+    auto* box = panel(parent, "", OrveloPalette::green());
+    box->setObjectName(cell);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(5, caption ? 2 : 10, 5, 10);
+    layout->setSpacing(0);
+    if (caption) {
+        caption->setParent(box);
+        layout->addWidget(caption);
+    }
+    QLabel* value = label(box, "", 12, OrveloPalette::wheat());
+    value->setObjectName(text);
+    layout->addWidget(value, 1);
+    grid->addWidget(box, row, column);
+    return value;
+}
+
+} // namespace
+
+So2Page::So2Page(QWidget* parent) : QWidget(parent) {
+    fill(this, "TabItem31", OrveloPalette::forestGreen());
+    QVBoxLayout* column = backdropColumn(this, "Rectangle34");
+    QWidget* backdrop = column->parentWidget();
+
+    auto* entryRow = new QWidget(backdrop);
+    entryRow->setObjectName(QStringLiteral("Layout1"));
+    entryRow->setFixedHeight(50);
+    auto* row = new QHBoxLayout(entryRow);
+    row->setContentsMargins(10, 0, 10, 0);
+    row->setSpacing(0);
+    m_target = label(entryRow, "Label15", 10, OrveloPalette::whiteSmoke());
+    m_target->setWordWrap(true);
+    m_target->setFixedWidth(47);
+    row->addWidget(m_target);
+    row->addStretch(1);
+    m_entry = new TEdit(entryRow);
+    m_entry->setObjectName(QStringLiteral("Edit1"));
+    m_entry->setFilterChar(
+        QString::fromLatin1(orvelo::DosageEntryChars.data(), int(orvelo::DosageEntryChars.size())));
+    m_entry->setFont(OrveloPalette::fontOfSize(m_entry->font(), 20));
+    m_entry->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_entry->setFixedSize(96, 50);
+    m_entry->setText(QString::fromLatin1(orvelo::DosageDefaultText));
+    row->addWidget(m_entry);
+    m_unit = label(entryRow, "Label2", 14, OrveloPalette::whiteSmoke(),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    m_unit->setFixedWidth(50);
+    m_unit->setIndent(4);
+    row->addWidget(m_unit);
+    row->addStretch(1);
+    m_clear = toolButton(entryRow, "SpeedButton9", "stoptoolbutton", QSize(48, 50));
+    m_down = toolButton(entryRow, "SpeedButton7", "arrowdowntoolbutton", QSize(48, 50));
+    m_up = toolButton(entryRow, "SpeedButton8", "arrowuptoolbutton", QSize(48, 50));
+    for (ToolIconButton* button : {m_down, m_up, m_clear})
+        button->setIconTint(OrveloPalette::white()); // as the header's back button
+    row->addSpacing(10);
+    row->addWidget(m_clear);
+    row->addWidget(m_down);
+    row->addWidget(m_up);
+    column->addWidget(entryRow);
+
+    auto* gridArea = new QWidget(backdrop);
+    gridArea->setObjectName(QStringLiteral("GridPanelLayout1"));
+    auto* grid = new QGridLayout(gridArea);
+    grid->setContentsMargins(10, 15, 10, 15);
+    grid->setSpacing(0);
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnStretch(c, GridColumnStretch[c]);
+    for (int r = 0; r < 7; ++r)
+        grid->setRowStretch(r, GridRowStretch[r]);
+
+    m_agentHeader = label(gridArea, "Name", 11, Qt::black);
+    m_agentHeader->setWordWrap(true);
+    grid->addWidget(m_agentHeader, 0, 0);
+    m_dosageHeader =
+        resultCell(gridArea, grid, 0, 1, QStringLiteral("Rectangle1"), QStringLiteral("dosage"));
+    m_dosageHeader->setFont(OrveloPalette::fontOfSize(m_dosageHeader->font(), 11));
+    m_dosageHeader->setWordWrap(true);
+    m_volumeHeader = label(gridArea, "Label6", 11, Qt::black);
+    m_volumeHeader->setWordWrap(true);
+    grid->addWidget(m_volumeHeader, 0, 2);
+    m_addHeader =
+        resultCell(gridArea, grid, 0, 3, QStringLiteral("Rectangle14"), QStringLiteral("Label7"));
+    m_addHeader->setFont(OrveloPalette::fontOfSize(m_addHeader->font(), 11));
+
+    const auto& agents = orvelo::SulphiteAgents();
+    std::vector<QWidget*> tabOrder{m_entry, m_clear, m_down, m_up};
+    for (int r = 0; r < orvelo::AgentCount; ++r) {
+        const int gridRow = r + 1;
+        auto* button = new SoftButton(gridArea);
+        button->setObjectName(QStringLiteral("Rectangle%1").arg(19 + r));
+        button->label()->setObjectName(QStringLiteral("Label%1").arg(8 + r));
+        button->label()->setFont(OrveloPalette::fontOfSize(button->label()->font(), 11));
+        recolour(button->label(), Qt::black); // the default text colour, as the header labels
+        grid->addWidget(button, gridRow, 0);
+        m_agents[size_t(r)] = button;
+        tabOrder.push_back(button);
+
+        m_cells[size_t(Columns * r)] =
+            resultCell(gridArea, grid, gridRow, 1, QStringLiteral("Rectangle%1").arg(2 + r),
+                       QStringLiteral("Text%1").arg(3 * r + 1));
+
+        QLabel* volume = label(gridArea, "", 12, OrveloPalette::wheat());
+        volume->setObjectName(QStringLiteral("Text%1").arg(3 * r + 2));
+        volume->setContentsMargins(5, 10, 5, 10);
+        if (!agents[size_t(r)].hasVolume) {
+            recolour(volume, Qt::black);
+            volume->setText(QString::fromLatin1(agents[size_t(r)].volumeDash));
+        }
+        m_cells[size_t(Columns * r + 1)] = volume;
+        grid->addWidget(volume, gridRow, 2);
+
+        QLabel* caption = label(gridArea, "", 10, OrveloPalette::wheat());
+        caption->setObjectName(QStringLiteral("Label%1").arg(28 + r));
+        m_captions[size_t(r)] = caption;
+        m_cells[size_t(Columns * r + 2)] =
+            resultCell(gridArea, grid, gridRow, 3, QStringLiteral("Rectangle%1").arg(8 + r),
+                       QStringLiteral("Text%1").arg(3 * r + 3), caption);
+    }
+    column->addWidget(gridArea, 1);
+
+    auto* linkRow = new QWidget(backdrop);
+    linkRow->setObjectName(QStringLiteral("Layout7"));
+    linkRow->setFixedHeight(48);
+    auto* links = new QHBoxLayout(linkRow);
+    links->setContentsMargins(0, 0, 10, 0);
+    links->setSpacing(0);
+    m_link = label(linkRow, "Label26", 14, OrveloPalette::whiteSmoke(),
+                   Qt::AlignRight | Qt::AlignVCenter);
+    links->addWidget(m_link, 1);
+    links->addSpacing(5);
+    m_info = toolButton(linkRow, "Button4", "infotoolbutton", QSize(48, 48));
+    links->addWidget(m_info);
+    column->addWidget(linkRow);
+
+    tabOrder.push_back(m_info);
+    chainTabOrder(tabOrder);
+}
+
+void So2Page::retranslate() {
+    m_target->setText(WindowText::tr("to get free SO2"));
+    m_unit->setText(WindowText::tr("mg/l"));
+    m_entry->setPlaceholderText(WindowText::tr("Put value there"));
+    m_agentHeader->setText(WindowText::tr("Agent"));
+    m_dosageHeader->setText(WindowText::tr("dosage per 100l"));
+    m_volumeHeader->setText(WindowText::tr("volume dosage per 100l"));
+    m_addHeader->setText(WindowText::tr("add"));
+    const auto& agents = orvelo::SulphiteAgents();
+    for (int r = 0; r < orvelo::AgentCount; ++r) {
+        m_agents[size_t(r)]->label()->setText(orvelo::Translate(agents[size_t(r)].name));
+        m_captions[size_t(r)]->setText(orvelo::Translate(agents[size_t(r)].cationWord));
+    }
+    m_link->setText(WindowText::tr("LinkStrona"));
+    m_entry->setAccessibleName(WindowText::tr("Free SO₂ to add, mg/l"));
+    nameCells();
+    // Names screen readers announce for the buttons that show only an icon.
+    m_up->setAccessibleName(WindowText::tr("Step up"));
+    m_down->setAccessibleName(WindowText::tr("Step down"));
+    m_clear->setAccessibleName(WindowText::tr("Clear"));
+    m_info->setAccessibleName(WindowText::tr("Information"));
+}
+
+void So2Page::nameCells() {
+    const QString columns[] = {m_dosageHeader->text(), m_volumeHeader->text(), m_addHeader->text()};
+    for (int row = 0; row < orvelo::AgentCount; ++row) {
+        const QString agent = m_agents[size_t(row)]->label()->text();
+        const QString caption = m_captions[size_t(row)]->text();
+        for (int column = 0; column < Columns; ++column) {
+            QLabel* value = cell(row, column);
+            const QString header =
+                column == 2 ? columns[column] + QLatin1Char(' ') + caption : columns[column];
+            value->setAccessibleName(
+                QStringLiteral("%1, %2: %3").arg(agent.simplified(), header, value->text()));
+        }
+    }
+}

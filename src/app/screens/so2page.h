@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dosage.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class SoftButton;
+class TEdit;
+class ToolIconButton;
+
+// The SO2 dosage page: the target entry with its arrows, the six-agent dosage grid and the
+// shop link row. The window wires the controls and writes the cells.
+class So2Page : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Columns = 3; // dosage, volume dosage, cation added
+
+    explicit So2Page(QWidget* parent);
+    void retranslate();
+    // Screen readers: each cell named by its agent and column, with its value.
+    void nameCells();
+
+    TEdit* entry() const { return m_entry; }
+    ToolIconButton* clearButton() const { return m_clear; }
+    ToolIconButton* downButton() const { return m_down; }
+    ToolIconButton* upButton() const { return m_up; }
+    ToolIconButton* infoButton() const { return m_info; }
+    SoftButton* agentButton(int row) const { return m_agents[size_t(row)]; }
+    QLabel* cell(int row, int column) const { return m_cells[size_t(Columns * row + column)]; }
+
+private:
+    TEdit* m_entry = nullptr;                                    // Edit1
+    ToolIconButton* m_clear = nullptr;                           // SpeedButton9
+    ToolIconButton* m_down = nullptr;                            // SpeedButton7
+    ToolIconButton* m_up = nullptr;                              // SpeedButton8
+    ToolIconButton* m_info = nullptr;                            // Button4
+    QLabel* m_target = nullptr;                                  // Label15
+    QLabel* m_unit = nullptr;                                    // Label2
+    QLabel* m_agentHeader = nullptr;                             // Name
+    QLabel* m_dosageHeader = nullptr;                            // dosage
+    QLabel* m_volumeHeader = nullptr;                            // Label6
+    QLabel* m_addHeader = nullptr;                               // Label7
+    QLabel* m_link = nullptr;                                    // Label26
+    std::array<SoftButton*, orvelo::AgentCount> m_agents{};      // Rectangle19 … Rectangle24
+    std::array<QLabel*, orvelo::AgentCount> m_captions{};        // Label28 … Label33
+    std::array<QLabel*, Columns * orvelo::AgentCount> m_cells{}; // Text1 … Text18
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class LogoAnimation;
+class QLabel;
+class SoftButton;
+class ToolIconButton;
+
+// The start screen: title bar with the drawer button, the turning logo with the shop's name,
+// and the Start button. The window wires the buttons.
+class StartScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StartScreen(QWidget* parent);
+    void retranslate();
+
+    ToolIconButton* drawerButton() const { return m_drawer; }
+    SoftButton* startButton() const { return m_start; }
+    LogoAnimation* logoAnimation() const { return m_animation; }
+
+private:
+    ToolIconButton* m_drawer = nullptr; // SpeedButton12, opens About
+    QLabel* m_title = nullptr;          // Label17
+    LogoAnimation* m_animation = nullptr;
+    QLabel* m_slogan = nullptr;   // Label16
+    QLabel* m_shopName = nullptr; // Label18
+    QLabel* m_clickTo = nullptr;  // lblTitle1
+    SoftButton* m_start = nullptr;
+};

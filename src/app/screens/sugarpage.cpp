@@ -1,0 +1,185 @@
+// The sugar and alcohol page: scale selector, entry with its arrows, the results on every
+// scale and the note on the measuring temperature.
+
+#include "sugarpage.h"
+
+#include "buildhelpers.h"
+#include "dictionary.h"
+#include "entry.h"
+#include "scaleselector.h"
+#include "softbutton.h"
+#include "taborder.h"
+#include "tooliconbutton.h"
+#include "validatingedit.h"
+#include "windowtexts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using namespace BuildHelpers;
+using orvelo::WindowText;
+
+namespace {
+
+constexpr int GridColumnStretch[] = {548, 452};
+constexpr int GridRowStretch[] = {69, 157, 156, 155, 155, 154, 153};
+
+QLabel* resultCell(QWidget* parent, QGridLayout* grid, int row, const QString& cell,
+                   const QString& text) {
+    auto* box = panel(parent, "", OrveloPalette::green());
+    box->setObjectName(cell);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(5, 5, 5, 5);
+    QLabel* value = label(box, "", 12, OrveloPalette::wheat());
+    value->setObjectName(text);
+    layout->addWidget(value);
+    grid->addWidget(box, row, 1);
+    return value;
+}
+
+} // namespace
+
+SugarPage::SugarPage(QWidget* parent) : QWidget(parent) {
+    fill(this, "TabItem32", OrveloPalette::forestGreen());
+    QVBoxLayout* column = backdropColumn(this, "Rectangle43");
+    QWidget* backdrop = column->parentWidget();
+    column->setContentsMargins(0, 10, 0, 0);
+
+    m_scales = new ScaleSelector(backdrop);
+    m_scales->setObjectName(QStringLiteral("ComboBox1"));
+    m_scales->setFixedHeight(32);
+    m_scales->setFont(OrveloPalette::fontOfSize(m_scales->font(), 14));
+    for (int i = 0; i < orvelo::ScaleCount; ++i)
+        m_scales->addItem(QString());
+    m_scales->setCurrentIndex(orvelo::Brix);
+    auto* selectorRow = new QHBoxLayout;
+    selectorRow->setContentsMargins(20, 0, 20, 0);
+    selectorRow->addWidget(m_scales);
+    column->addLayout(selectorRow);
+    column->addSpacing(10);
+
+    auto* entryRow = new QWidget(backdrop);
+    entryRow->setObjectName(QStringLiteral("Layout2"));
+    entryRow->setFixedHeight(50);
+    auto* row = new QHBoxLayout(entryRow);
+    row->setContentsMargins(10, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(1);
+    m_entry = new TEdit(entryRow);
+    m_entry->setObjectName(QStringLiteral("edtSugar"));
+    m_entry->setFilterChar(
+        QString::fromLatin1(orvelo::SugarEntryChars.data(), int(orvelo::SugarEntryChars.size())));
+    m_entry->setFont(OrveloPalette::fontOfSize(m_entry->font(), 20));
+    m_entry->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_entry->setFixedSize(180, 32);
+    row->addWidget(m_entry);
+    row->addStretch(1);
+    m_clear = toolButton(entryRow, "SpeedButton15", "stoptoolbutton", QSize(48, 50));
+    m_down = toolButton(entryRow, "SpeedButton13", "arrowdowntoolbutton", QSize(48, 50));
+    m_up = toolButton(entryRow, "SpeedButton14", "arrowuptoolbutton", QSize(48, 50));
+    row->addSpacing(10);
+    row->addWidget(m_clear);
+    row->addSpacing(20);
+    row->addWidget(m_down);
+    row->addWidget(m_up);
+    connect(m_scales, &QComboBox::currentIndexChanged, this, &SugarPage::nameEntry);
+    column->addWidget(entryRow);
+
+    auto* gridArea = new QWidget(backdrop);
+    gridArea->setObjectName(QStringLiteral("GridPanelLayout2"));
+    auto* grid = new QGridLayout(gridArea);
+    grid->setContentsMargins(10, 15, 10, 15);
+    grid->setSpacing(0);
+    for (int c = 0; c < 2; ++c)
+        grid->setColumnStretch(c, GridColumnStretch[c]);
+    for (int r = 0; r < 7; ++r)
+        grid->setRowStretch(r, GridRowStretch[r]);
+    m_scaleHeader = label(gridArea, "Label19", 11, Qt::black);
+    grid->addWidget(m_scaleHeader, 0, 0);
+    m_resultHeader =
+        resultCell(gridArea, grid, 0, QStringLiteral("Rectangle27"), QStringLiteral("Label21"));
+    m_resultHeader->setFont(OrveloPalette::fontOfSize(m_resultHeader->font(), 11));
+
+    static const char* const resultNames[] = {"txtBrix", "txtCNM", "txtKMW",
+                                              "txtOE",   "txtBLG", "txtAlc"};
+    std::vector<QWidget*> tabOrder{m_scales, m_entry, m_clear, m_down, m_up};
+    for (int r = 0; r < orvelo::SugarResultCount; ++r) {
+        auto* button = new SoftButton(gridArea);
+        button->setObjectName(QStringLiteral("Rectangle%1").arg(35 + r));
+        button->label()->setObjectName(QStringLiteral("Rectangle%1Text").arg(35 + r));
+        button->label()->setFont(OrveloPalette::fontOfSize(button->label()->font(), 11));
+        recolour(button->label(), Qt::black); // the default text colour, as the header labels
+        button->setLabelMargins(QMargins(5, 5, 5, 5));
+        grid->addWidget(button, r + 1, 0);
+        m_scaleButtons[size_t(r)] = button;
+        tabOrder.push_back(button);
+        m_results[size_t(r)] =
+            resultCell(gridArea, grid, r + 1, QStringLiteral("Rectangle%1").arg(28 + r),
+                       QString::fromLatin1(resultNames[r]));
+    }
+    column->addWidget(gridArea, 1);
+
+    auto* bottom = new QWidget(backdrop);
+    bottom->setObjectName(QStringLiteral("Layout6"));
+    bottom->setFixedHeight(48);
+    auto* bottomGrid = new QGridLayout(bottom);
+    bottomGrid->setContentsMargins(0, 0, 10, 0);
+    bottomGrid->setSpacing(0);
+    m_note = label(bottom, "Label1", 11, OrveloPalette::red(), Qt::AlignHCenter | Qt::AlignTop);
+    m_note->setFixedHeight(16);
+    bottomGrid->setRowStretch(1, 1);
+    m_link =
+        label(bottom, "Label3", 14, OrveloPalette::whiteSmoke(), Qt::AlignRight | Qt::AlignVCenter);
+    m_link->setContentsMargins(0, 0, 5, 0);
+    bottomGrid->addWidget(m_link, 1, 0);
+    m_info = toolButton(bottom, "Button3", "infotoolbutton", QSize(48, 48));
+    bottomGrid->addWidget(m_info, 0, 1, 2, 1);
+    // The note spans the whole row, over the info button's column too, and is centred in it.
+    bottomGrid->addWidget(m_note, 0, 0, 1, 2);
+    m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_note->raise();
+    column->addWidget(bottom);
+
+    tabOrder.push_back(m_info);
+    chainTabOrder(tabOrder);
+}
+
+void SugarPage::nameEntry() {
+    m_entry->setAccessibleName(WindowText::tr("Must weight, %1").arg(m_scales->currentText()));
+}
+
+void SugarPage::nameCells() {
+    for (int row = 0; row < orvelo::SugarResultCount; ++row) {
+        QLabel* cell = m_results[size_t(row)];
+        const QString scale = m_scaleButtons[size_t(row)]->label()->text();
+        cell->setAccessibleName(
+            QStringLiteral("%1, %2: %3")
+                .arg(scale.simplified(), WindowText::tr("Result"), cell->text()));
+    }
+}
+
+void SugarPage::retranslate() {
+    const auto& scales = orvelo::EntryScales();
+    for (int i = 0; i < orvelo::ScaleCount; ++i)
+        m_scales->setItemText(i, orvelo::Translate(scales[size_t(i)].item));
+    m_entry->setPlaceholderText(WindowText::tr("Put value there"));
+    m_scaleHeader->setText(WindowText::tr("Scale"));
+    m_resultHeader->setText(WindowText::tr("Result *"));
+    const auto& results = orvelo::SugarResults();
+    for (int r = 0; r < orvelo::SugarResultCount; ++r)
+        m_scaleButtons[size_t(r)]->label()->setText(orvelo::Translate(results[size_t(r)].label));
+    m_note->setText(WindowText::tr("* - values are calculated for grapes must at 20°C"));
+    m_link->setText(WindowText::tr("LinkStrona"));
+    m_scales->setAccessibleName(WindowText::tr("Scale"));
+    nameEntry();
+    nameCells();
+    // Names screen readers announce for the buttons that show only an icon.
+    m_up->setAccessibleName(WindowText::tr("Step up"));
+    m_down->setAccessibleName(WindowText::tr("Step down"));
+    m_clear->setAccessibleName(WindowText::tr("Clear"));
+    m_info->setAccessibleName(WindowText::tr("Information"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "scales.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class SoftButton;
+class TEdit;
+class ToolIconButton;
+
+// The sugar and alcohol page: scale selector, entry with its arrows, the results on every
+// scale and the note on the measuring temperature. The window wires the controls and writes
+// the results.
+class SugarPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SugarPage(QWidget* parent);
+    void retranslate();
+    // Screen readers: the entry says which scale its number is on; each result cell is named
+    // by its scale, with its value.
+    void nameEntry();
+    void nameCells();
+
+    QComboBox* scaleSelector() const { return m_scales; }
+    TEdit* entry() const { return m_entry; }
+    ToolIconButton* clearButton() const { return m_clear; }
+    ToolIconButton* downButton() const { return m_down; }
+    ToolIconButton* upButton() const { return m_up; }
+    ToolIconButton* infoButton() const { return m_info; }
+    SoftButton* scaleButton(int row) const { return m_scaleButtons[size_t(row)]; }
+    QLabel* result(int row) const { return m_results[size_t(row)]; }
+
+private:
+    QComboBox* m_scales = nullptr;                                      // ComboBox1
+    TEdit* m_entry = nullptr;                                           // edtSugar
+    ToolIconButton* m_clear = nullptr;                                  // SpeedButton15
+    ToolIconButton* m_down = nullptr;                                   // SpeedButton13
+    ToolIconButton* m_up = nullptr;                                     // SpeedButton14
+    ToolIconButton* m_info = nullptr;                                   // Button3
+    QLabel* m_scaleHeader = nullptr;                                    // Label19
+    QLabel* m_resultHeader = nullptr;                                   // Label21
+    QLabel* m_note = nullptr;                                           // Label1
+    QLabel* m_link = nullptr;                                           // Label3
+    std::array<SoftButton*, orvelo::SugarResultCount> m_scaleButtons{}; // Rectangle35 … 40
+    std::array<QLabel*, orvelo::SugarResultCount> m_results{}; // txtBrix, txtCNM, … txtAlc
+};
