@@ -576,7 +576,15 @@ void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
                  (e.op == Op::Type || e.op == Op::Key || e.op == Op::Paste) && hadFocus)
             m_pending[i] = true;
     }
-    // Assignments by the program: a step, a reset, a new scale. Each runs the validation cycle.
+    // A new scale, picked from the list or by a key on the focused selector: its text is
+    // assigned after whatever leaving the entry reported (the click on the list takes the focus
+    // first), so it confirms the entry even then.
+    if (scaleBefore != f->scales()->currentIndex()) {
+        if (sugarPendingBefore || entry(1)->text() != before[1])
+            m_appliedScale = f->scales()->currentIndex();
+        m_pending[1] = false;
+    }
+    // Assignments by the program: a step, a reset. Each runs the validation cycle.
     int assigned = -1;
     switch (e.op) {
     case Op::ClickArrow:
@@ -588,15 +596,6 @@ void Session::updatePending(const Event& e, QWidget* focusBefore, int newErrors,
         break;
     case Op::Clear:
         assigned = e.a;
-        break;
-    case Op::SelectScale:
-        // The new scale's text is assigned after whatever leaving the entry reported (the
-        // click on the list takes the focus first), so it confirms the entry even then.
-        if (scaleBefore != f->scales()->currentIndex()) {
-            if (sugarPendingBefore || entry(1)->text() != before[1])
-                m_appliedScale = f->scales()->currentIndex();
-            m_pending[1] = false;
-        }
         break;
     default:
         break;
