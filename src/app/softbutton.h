@@ -45,6 +45,7 @@ protected:
 
 private:
     QRect buttonRect() const;
+    qreal cornerRadius() const;
     void updateLayoutMargins();
     void paintBevel(QPainter& painter, const QRectF& area) const;
 
