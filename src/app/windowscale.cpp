@@ -284,7 +284,7 @@ bool fitsOnScreen(const QWidget* window) {
 }
 
 // Some window systems tell the frame only once the window is on the screen: then the window is
-// fitted again, frame included.
+// fitted again, frame included. Only as it first opens: later the user may put it anywhere.
 class RefitWhenShown : public QObject {
 public:
     RefitWhenShown(QWidget* window, const QSize& design)
@@ -295,6 +295,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_window && event->type() == QEvent::Show) {
+            m_window->removeEventFilter(this);
             for (const int delay : {0, 300})
                 QTimer::singleShot(delay, this, [this] { refitIfOutside(); });
         }

@@ -128,17 +128,25 @@ void TestSmallScreen::windowIsTheLargestProportionThatFits() {
 }
 
 // A window system that tells the frame only once the window is shown: a window that then lies
-// outside the available area is fitted again.
+// outside the available area is fitted again as it opens, and only then; later the user may
+// put it where they like.
 void TestSmallScreen::windowShownOutsideIsFittedAgain() {
-    FormFixture f;
-    const QSize fitted = f.form->size();
-    f.form->hide();
-    WindowScale::apply(f.form.get(), 1.0);
-    f.form->move(100, 100);
-    f.form->show();
-    QTRY_COMPARE(f.form->size(), fitted);
+    TfrmOrvelo form{QLocale::c()};
+    const QSize fitted = form.size();
+    WindowScale::apply(&form, 1.0); // as if fitted without knowing the frame, and too large
+    form.move(100, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.size(), fitted);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QTRY_VERIFY(available.contains(f.form->frameGeometry()));
+    QTRY_VERIFY(available.contains(form.frameGeometry()));
+    QTest::qWait(400); // the last look at the frame, a moment after opening
+
+    form.move(150, 150);
+    form.hide();
+    form.show();
+    QTest::qWait(400);
+    QCOMPARE(form.pos(), QPoint(150, 150));
 }
 
 void TestSmallScreen::everyControlScaledByOneFactor_data() {
