@@ -85,6 +85,7 @@ private slots:
     void textThatFitsTheDesignFitsScaled_data();
     void textThatFitsTheDesignFitsScaled();
     void scalingBackGivesTheDesignExactly();
+    void languageChangeKeepsTheScale();
     void arrowsStepWhereTheyAreDrawn_data();
     void arrowsStepWhereTheyAreDrawn();
     void swipeAcrossTheScaledPage();
@@ -254,6 +255,21 @@ void TestSmallScreen::scalingBackGivesTheDesignExactly() {
     }
     // The entry's text size is the design's 20 px there and back.
     QCOMPARE(design.at(QStringLiteral("edtSugar")).fontPixels, 20);
+}
+
+// Texts are set again on a language change; sizes and fonts stay scaled.
+void TestSmallScreen::languageChangeKeepsTheScale() {
+    FormFixture f;
+    f.openSugarPage();
+    const Placement before = placementOf(f.form.get());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.form.get(), &change);
+    const Placement after = placementOf(f.form.get());
+    QCOMPARE(after.size(), before.size());
+    for (const auto& [name, placed] : before) {
+        QVERIFY2(after.at(name).rect == placed.rect, qPrintable(name));
+        QVERIFY2(after.at(name).fontPixels == placed.fontPixels, qPrintable(name));
+    }
 }
 
 void TestSmallScreen::arrowsStepWhereTheyAreDrawn_data() {
