@@ -17,6 +17,7 @@
 #include "systemlanguage.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
+#include "windowscale.h"
 #include "windowtexts.h"
 
 #include <QAction>
@@ -29,9 +30,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -144,14 +143,8 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     // this window would only set them all again, and make every widget redo its text.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Centred; where the screen is smaller than the window, its top left corner stays on
-        // the screen, so the title bar can always be reached.
-        const QRect available = screen->availableGeometry();
-        const QPoint centred =
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available).topLeft();
-        move(qMax(centred.x(), available.left()), qMax(centred.y(), available.top()));
-    }
+    // Centred; a screen too small for the design gets the window scaled down to fit.
+    WindowScale::fitToScreen(this, QSize(ClientWidth, ClientHeight));
 }
 
 TfrmOrvelo::~TfrmOrvelo() = default;

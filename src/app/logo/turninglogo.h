@@ -15,8 +15,11 @@ class QSvgRenderer;
 // The picture is drawn from SVG once per size and device pixel ratio into a pixmap; each frame
 // only paints that pixmap through a perspective transform. Mouse clicks pass through to the
 // widget below. The background is the palette's Window colour, forest green unless changed.
+// A window drawn smaller scales the margins with everything else (the "ScaledMetrics" it names).
 class TurningLogo : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int imageMargins READ imageMargins WRITE setImageMargins)
+    Q_CLASSINFO("ScaledMetrics", "imageMargins")
 
 public:
     explicit TurningLogo(QWidget* parent = nullptr);

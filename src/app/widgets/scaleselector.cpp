@@ -1,8 +1,11 @@
 #include "scaleselector.h"
 
 #include "palette.h"
+#include "windowscale.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -17,6 +20,7 @@ constexpr int ArrowRightMargin = 10;
 // The text keeps clear of the arrow by the same width on both sides, so it stays centred.
 constexpr int SideRoom = ArrowSide + ArrowRightMargin + 4;
 constexpr qreal Radius = 8;
+constexpr int ItemHeight = 32;
 
 QString hex(const QColor& colour) {
     return colour.name(QColor::HexRgb);
@@ -29,15 +33,37 @@ ScaleSelector::ScaleSelector(QWidget* parent) : QComboBox(parent) {
     // The styled delegate draws the list's items by the style sheet below and honours their
     // alignment; the desktop style's menu-like items would do neither.
     setItemDelegate(new QStyledItemDelegate(this));
-    view()->setStyleSheet(
-        QStringLiteral("QAbstractItemView { background: %1; color: %2; border: 1px solid %2;"
-                       " outline: 0; selection-background-color: %3; selection-color: black; }"
-                       "QAbstractItemView::item { min-height: 32px; }")
-            .arg(hex(OrveloPalette::seaGreen()), hex(OrveloPalette::whiteSmoke()),
-                 hex(OrveloPalette::yellowGreen())));
+    styleList();
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { centreItems(first, last); });
     centreItems(0, count() - 1);
+}
+
+// The list's rows are as high as the closed box, and its text the normal size, at the window's
+// scale. The list lives in a window of its own, which takes no font from this one.
+void ScaleSelector::styleList() {
+    const qreal factor = WindowScale::factor(this);
+    if (factor == m_listFactor)
+        return;
+    m_listFactor = factor;
+    QString font;
+    if (factor != 1.0) {
+        const int normal = QFontInfo(QApplication::font(view())).pixelSize();
+        font = QStringLiteral(" font-size: %1px;").arg(qMax(1, qRound(normal * factor)));
+    }
+    view()->setStyleSheet(
+        QStringLiteral("QAbstractItemView { background: %1; color: %2; border: 1px solid %2;"
+                       " outline: 0; selection-background-color: %3; selection-color: black;%5 }"
+                       "QAbstractItemView::item { min-height: %4px; }")
+            .arg(hex(OrveloPalette::seaGreen()), hex(OrveloPalette::whiteSmoke()),
+                 hex(OrveloPalette::yellowGreen()))
+            .arg(qRound(ItemHeight * factor))
+            .arg(font));
+}
+
+void ScaleSelector::showPopup() {
+    styleList();
+    QComboBox::showPopup();
 }
 
 void ScaleSelector::centreItems(int first, int last) {
@@ -46,7 +72,8 @@ void ScaleSelector::centreItems(int first, int last) {
 }
 
 QRect ScaleSelector::textRect() const {
-    return rect().adjusted(SideRoom, 0, -SideRoom, 0);
+    const int room = WindowScale::scaled(this, SideRoom);
+    return rect().adjusted(room, 0, -room, 0);
 }
 
 QFont ScaleSelector::fittedFont() const {
@@ -57,11 +84,13 @@ QFont ScaleSelector::fittedFont() const {
         return QFontMetrics(fitted).horizontalAdvance(text) > available;
     };
     if (fitted.pixelSize() > 0) {
-        for (int size = fitted.pixelSize(); tooWide() && size > SmallestPixelSize;)
+        const int smallest = WindowScale::scaled(this, SmallestPixelSize);
+        for (int size = fitted.pixelSize(); tooWide() && size > smallest;)
             fitted.setPixelSize(--size);
         return fitted;
     }
-    for (qreal size = fitted.pointSizeF(); tooWide() && size - PointStep >= SmallestPointSize;) {
+    const qreal smallest = WindowScale::scaledF(this, SmallestPointSize);
+    for (qreal size = fitted.pointSizeF(); tooWide() && size - PointStep >= smallest;) {
         size -= PointStep;
         fitted.setPointSizeF(size);
     }
@@ -69,15 +98,18 @@ QFont ScaleSelector::fittedFont() const {
 }
 
 void ScaleSelector::paintEvent(QPaintEvent*) {
+    const qreal f = WindowScale::factor(this);
+    const qreal radius = Radius * f;
+    const qreal line = qMax(1.0, 2 * f);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(box, Radius, Radius);
+    shape.addRoundedRect(box, radius, radius);
     painter.fillPath(shape, OrveloPalette::seaGreen());
     if (hasFocus()) {
-        painter.setPen(QPen(OrveloPalette::yellowGreen(), 2));
-        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), Radius - 1, Radius - 1);
+        painter.setPen(QPen(OrveloPalette::yellowGreen(), line));
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius - 1, radius - 1);
     } else {
         QColor edge = OrveloPalette::whiteSmoke();
         edge.setAlpha(110);
@@ -86,13 +118,13 @@ void ScaleSelector::paintEvent(QPaintEvent*) {
     }
 
     // A chevron, not the stepper's arrow: this opens a list, it does not count down.
-    const QPointF tip(width() - ArrowRightMargin - ArrowSide / 2.0, height() / 2.0 + 3);
+    const QPointF tip(width() - (ArrowRightMargin + ArrowSide / 2.0) * f, height() / 2.0 + 3 * f);
     QPainterPath chevron;
-    chevron.moveTo(tip + QPointF(-ArrowSide / 2.0 + 2, -6));
+    chevron.moveTo(tip + QPointF(-ArrowSide / 2.0 + 2, -6) * f);
     chevron.lineTo(tip);
-    chevron.lineTo(tip + QPointF(ArrowSide / 2.0 - 2, -6));
+    chevron.lineTo(tip + QPointF(ArrowSide / 2.0 - 2, -6) * f);
     painter.setPen(
-        QPen(OrveloPalette::whiteSmoke(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(OrveloPalette::whiteSmoke(), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(chevron);
 

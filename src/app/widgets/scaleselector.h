@@ -19,9 +19,14 @@ public:
     // Where the closed box draws its current text: centred, clear of the arrow on either side.
     QRect textRect() const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void centreItems(int first, int last);
+    void styleList();
+
+    qreal m_listFactor = 0; // the factor the list was last styled for
 };

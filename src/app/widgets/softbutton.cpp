@@ -3,6 +3,7 @@
 #include "beveleffect.h"
 #include "focusring.h"
 #include "palette.h"
+#include "windowscale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -115,14 +116,17 @@ void SoftButton::click() {
 }
 
 QRect SoftButton::buttonRect() const {
-    return rect().marginsRemoved(m_innerMargins);
+    const qreal f = WindowScale::factor(this);
+    const QMargins inner(qRound(m_innerMargins.left() * f), qRound(m_innerMargins.top() * f),
+                         qRound(m_innerMargins.right() * f), qRound(m_innerMargins.bottom() * f));
+    return rect().marginsRemoved(inner);
 }
 
 void SoftButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(buttonRect());
-    const qreal radius = qMin(CornerRadius, qMin(area.width(), area.height()) / 2);
+    const qreal radius = qMin(cornerRadius(), qMin(area.width(), area.height()) / 2);
     QPainterPath shape;
     shape.addRoundedRect(area, radius, radius);
     painter.fillPath(shape, OrveloPalette::yellowGreen());
@@ -132,7 +136,7 @@ void SoftButton::paintEvent(QPaintEvent*) {
     painter.restore();
 
     if (showsFocusRing(this)) {
-        QPen ring(OrveloPalette::whiteSmoke(), 2);
+        QPen ring(OrveloPalette::whiteSmoke(), qMax(1.0, WindowScale::scaledF(this, 2)));
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
@@ -145,12 +149,14 @@ void SoftButton::paintEvent(QPaintEvent*) {
 // button stands out; at -45 from the lower right, so it looks pressed in.
 void SoftButton::paintBevel(QPainter& painter, const QRectF& area) const {
     const qreal light = m_bevel->direction() >= 0 ? 135 : -45;
-    const int depth = qMin(m_bevel->size(), int(qMin(area.width(), area.height()) / 2));
+    const int depth = qMin(WindowScale::scaled(this, m_bevel->size()),
+                           int(qMin(area.width(), area.height()) / 2));
+    const qreal cornerRadius = this->cornerRadius();
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < depth; ++i) {
         const qreal fade = std::pow(1.0 - qreal(i) / depth, 1.6);
         const QRectF band = area.adjusted(i + 0.5, i + 0.5, -i - 0.5, -i - 0.5);
-        const qreal r = qMax(CornerRadius - i, 0.5);
+        const qreal r = qMax(cornerRadius - i, 0.5);
         const qreal rx = qMin(r, band.width() / 2);
         const qreal ry = qMin(r, band.height() / 2);
 
@@ -182,6 +188,10 @@ void SoftButton::paintBevel(QPainter& painter, const QRectF& area) const {
         corner(QPointF(band.left() + rx, band.bottom() - ry), 180);
         corner(QPointF(band.right() - rx, band.bottom() - ry), 270);
     }
+}
+
+qreal SoftButton::cornerRadius() const {
+    return WindowScale::scaledF(this, CornerRadius);
 }
 
 void SoftButton::enterEvent(QEnterEvent* event) {

@@ -18,6 +18,8 @@ public:
 
     QLabel* label() const { return m_label; }
     BevelEffect* bevel() const { return m_bevel; }
+    // Margins are design pixels, set while the window is built: the window's scaling pass
+    // scales them with everything else.
     void setInnerMargins(const QMargins& margins);
     // Label margins inside the rounded shape.
     void setLabelMargins(const QMargins& margins);
@@ -45,6 +47,7 @@ protected:
 
 private:
     QRect buttonRect() const;
+    qreal cornerRadius() const;
     void updateLayoutMargins();
     void paintBevel(QPainter& painter, const QRectF& area) const;
 

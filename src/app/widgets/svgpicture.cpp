@@ -1,5 +1,7 @@
 #include "svgpicture.h"
 
+#include "windowscale.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -102,7 +104,8 @@ bool SvgPicture::hasPicture() const {
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-    const QRect area = rect().adjusted(m_margins, m_margins, -m_margins, -m_margins);
+    const int margins = WindowScale::scaled(this, m_margins);
+    const QRect area = rect().adjusted(margins, margins, -margins, -margins);
     const QPixmap pixmap = RenderSvg(m_path, area.size(), devicePixelRatioF(), m_tint);
     if (pixmap.isNull())
         return;

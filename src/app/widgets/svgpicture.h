@@ -26,7 +26,7 @@ public:
     void setSource(const QString& path);
     QString source() const { return m_path; }
     void setTint(const QColor& tint);
-    void setMargins(int margins);
+    void setMargins(int margins); // design pixels, drawn at the window's scale
     bool hasPicture() const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "focusring.h"
 #include "svgpicture.h"
+#include "windowscale.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -81,9 +82,12 @@ void ToolIconButton::refreshIcon() {
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
                                  "QToolButton:pressed { background: rgba(0, 0, 0, 40); }")
                       .arg(m_tint.name()));
-    const QSize side(qMin(IconSide, width() - 4), qMin(IconSide, height() - 4));
-    const QPixmap pixmap =
-        RenderSvg(m_source, side.expandedTo(QSize(16, 16)), devicePixelRatioF(), m_tint);
+    const int iconSide = WindowScale::scaled(this, IconSide);
+    const QSize side(qMin(iconSide, width() - 4), qMin(iconSide, height() - 4));
+    const QPixmap pixmap = RenderSvg(
+        m_source,
+        side.expandedTo(QSize(WindowScale::scaled(this, 16), WindowScale::scaled(this, 16))),
+        devicePixelRatioF(), m_tint);
     m_fallback = pixmap.isNull();
     if (!m_fallback) {
         setIcon(QIcon(pixmap));
@@ -97,7 +101,7 @@ void ToolIconButton::refreshIcon() {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setText(it == iconStyles().constEnd() ? QString() : QString::fromUtf8(it->glyph));
     QFont glyphFont = font();
-    glyphFont.setPixelSize(24);
+    glyphFont.setPixelSize(WindowScale::scaled(this, 24));
     setFont(glyphFont);
 }
 
@@ -149,8 +153,9 @@ void ToolIconButton::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_tint, 2));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    painter.setPen(QPen(m_tint, qMax(1.0, WindowScale::scaledF(this, 2))));
+    const qreal radius = WindowScale::scaledF(this, 8);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 void ToolIconButton::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include "entry.h"
 #include "flagguard.h"
 #include "palette.h"
+#include "windowscale.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -126,7 +127,8 @@ QFont TEdit::promptFont() const {
     const QRect area = promptArea();
     QFont fitted = font();
     int size = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontInfo(fitted).pixelSize();
-    for (; size > SmallestPromptSize; --size) {
+    for (const int smallest = WindowScale::scaled(this, SmallestPromptSize); size > smallest;
+         --size) {
         fitted.setPixelSize(size);
         const QRect needed = QFontMetrics(fitted).boundingRect(
             area, int(alignment()) | Qt::TextWordWrap, placeholderText());
@@ -150,7 +152,8 @@ void TEdit::paintEvent(QPaintEvent* event) {
     if (hasFocus() && m_caretShown) {
         const QRect around = cursorRect();
         const int height = QFontMetrics(font()).height();
-        QRect caret(0, 0, CaretWidth, qMin(height, around.height()));
+        QRect caret(0, 0, qMax(1, WindowScale::scaled(this, CaretWidth)),
+                    qMin(height, around.height()));
         caret.moveCenter(around.center());
         painter.fillRect(caret, caretColour());
     }

@@ -1,6 +1,7 @@
 #include "wrappingtabbar.h"
 
 #include "palette.h"
+#include "windowscale.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ WrappingTabBar::WrappingTabBar(int headerHeight, QWidget* parent)
 
 QSize WrappingTabBar::tabSizeHint(int) const {
     const int width = parentWidget() ? parentWidget()->width() : this->width();
-    return QSize(count() > 0 ? width / count() : width, m_headerHeight);
+    return QSize(count() > 0 ? width / count() : width, WindowScale::scaled(this, m_headerHeight));
 }
 
 QSize WrappingTabBar::minimumTabSizeHint(int index) const {
@@ -24,6 +25,9 @@ QSize WrappingTabBar::minimumTabSizeHint(int index) const {
 }
 
 void WrappingTabBar::paintEvent(QPaintEvent*) {
+    const auto px = [this](int design) {
+        return WindowScale::scaled(this, design);
+    };
     QPainter painter(this);
     for (int i = 0; i < count(); ++i) {
         const QRect area = tabRect(i);
@@ -31,19 +35,20 @@ void WrappingTabBar::paintEvent(QPaintEvent*) {
         painter.fillRect(area, OrveloPalette::seaGreen());
         if (current) {
             // The current page is marked by a bar along the header's lower edge.
-            painter.fillRect(QRect(area.left(), area.bottom() - 3, area.width(), 4),
+            painter.fillRect(QRect(area.left(), area.bottom() - px(4) + 1, area.width(), px(4)),
                              OrveloPalette::yellowGreen());
         }
         QColor textColour = OrveloPalette::whiteSmoke();
         if (!current)
             textColour.setAlpha(190);
         painter.setPen(textColour);
-        painter.drawText(area.adjusted(6, 2, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                         tabText(i));
+        painter.drawText(area.adjusted(px(6), px(2), -px(6), -px(4)),
+                         Qt::AlignCenter | Qt::TextWordWrap, tabText(i));
         if (current && hasFocus()) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(OrveloPalette::whiteSmoke(), 2));
-            painter.drawRoundedRect(QRectF(area).adjusted(4, 4, -4, -7), 6, 6);
+            painter.setPen(QPen(OrveloPalette::whiteSmoke(), qMax(1, px(2))));
+            painter.drawRoundedRect(QRectF(area).adjusted(px(4), px(4), -px(4), -px(7)), px(6),
+                                    px(6));
             painter.setRenderHint(QPainter::Antialiasing, false);
         }
     }
