@@ -227,7 +227,7 @@ void TfrmOrvelo::changeEvent(QEvent* event) {
 }
 
 void TfrmOrvelo::retranslateUi() {
-    setWindowTitle(orvelo::WindowText::tr("Orvelo"));
+    setWindowTitle(QStringLiteral("Orvelo")); // the caption, in every language
     layMain->retranslate();
     TabItem1->retranslate();
     TabItem31->retranslate();

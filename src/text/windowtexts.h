@@ -7,7 +7,7 @@
 namespace orvelo {
 
 // The window's own texts, whichever screen shows them, are looked up in the dictionary's one
-// context (TextContext): WindowText::tr("Start"). lupdate reads the context from here too.
+// context (TextContext): WindowText::tr("Back"). lupdate reads the context from here too.
 class WindowText {
     Q_DECLARE_TR_FUNCTIONS(TfrmOrvelo)
 };

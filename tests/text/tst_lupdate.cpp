@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct Message {
@@ -67,6 +70,9 @@ private slots:
 
     void everyKeyIsFoundInTheCode_data();
     void everyKeyIsFoundInTheCode();
+
+    void everyTextHasALine_data();
+    void everyTextHasALine();
 
 private:
     QTemporaryDir m_dir;
@@ -154,6 +160,33 @@ void TestLupdate::everyKeyIsFoundInTheCode() {
              qPrintable(message.type));
     if (!m_before.value(code).contains(MessageKey(context, key)))
         QVERIFY(message.translation.isEmpty());
+}
+
+void TestLupdate::everyTextHasALine_data() {
+    QTest::addColumn<QString>("code");
+    for (const char* code : Languages)
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestLupdate::everyTextHasALine() {
+    // A text the code translates but the dictionary lacks shows in English to a Polish user
+    // and is missing from what translators are given. Keys are checked above.
+    QFETCH(QString, code);
+    const Messages& before = m_before.value(code);
+    const Messages& after = m_after.value(code);
+    const std::vector<const char*> keys = orvelo::KeyNames();
+    const auto isKey = [&keys](const QString& source) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [&source](const char* key) { return source == QLatin1String(key); });
+    };
+    QStringList missing;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const QString source = it.key().section(QLatin1Char('\x1f'), 1);
+        if (!before.contains(it.key()) && !isKey(source))
+            missing << QString(it.key()).replace(QLatin1Char('\x1f'), QLatin1String(": "));
+    }
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestLupdate)

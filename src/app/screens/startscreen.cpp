@@ -105,6 +105,6 @@ void StartScreen::retranslate() {
     m_slogan->setText(WindowText::tr("The best winemakers shop in Poland"));
     m_shopName->setText(WindowText::tr("Brantel"));
     m_clickTo->setText(WindowText::tr("Click to"));
-    m_start->label()->setText(WindowText::tr("Start"));
+    m_start->label()->setText(QStringLiteral("Start")); // the same word in both languages
     m_drawer->setAccessibleName(WindowText::tr("About"));
 }
