@@ -102,26 +102,39 @@ QString PhExplanation(const PhAddition& ph, const So2Entry& entry, char separato
     const QString needed = Number(ph.needed, "0.00", separator);
     const QString current = Number(ph.current, "0.00", separator);
     QString out;
-    out += QStringLiteral("Molecular SO₂ wanted: %1 %2 at pH %3 (pKa %4)\n")
+    out += CliText(QT_TRANSLATE_NOOP("orvelocalc", "Molecular SO₂ wanted: %1 %2 at pH %3 (pKa %4)"))
                .arg(molecular, mgl, Number(ph.ph, "0.00", separator),
-                    Number(SulphurousPKa, "0.00", separator));
-    out += QStringLiteral("Free SO₂ needed: %1 × (1 + 10^(%2 − %3)) = %4 %5\n")
-               .arg(molecular, Number(ph.ph, "0.00", separator),
-                    Number(SulphurousPKa, "0.00", separator), needed, mgl);
-    out += QStringLiteral("Free SO₂ already in the wine: %1 %2\n").arg(current, mgl);
+                    Number(SulphurousPKa, "0.00", separator)) +
+           QLatin1Char('\n');
+    out +=
+        CliText(QT_TRANSLATE_NOOP("orvelocalc", "Free SO₂ needed: %1 × (1 + 10^(%2 − %3)) = %4 %5"))
+            .arg(molecular, Number(ph.ph, "0.00", separator),
+                 Number(SulphurousPKa, "0.00", separator), needed, mgl) +
+        QLatin1Char('\n');
+    out += CliText(QT_TRANSLATE_NOOP("orvelocalc", "Free SO₂ already in the wine: %1 %2"))
+               .arg(current, mgl) +
+           QLatin1Char('\n');
     const QString addition = Number(ph.addition, "0.00", separator);
     if (ph.noneNeeded) {
-        out += QStringLiteral("No addition needed: the wine already holds the free SO₂ needed. "
-                              "The table is for the entry's lowest target, %1 %2.\n")
-                   .arg(Text(entry.text), mgl);
+        out +=
+            CliText(QT_TRANSLATE_NOOP("orvelocalc",
+                                      "No addition needed: the wine already holds the free SO₂ "
+                                      "needed. The table is for the entry's lowest target, %1 %2."))
+                .arg(Text(entry.text), mgl) +
+            QLatin1Char('\n');
     } else if (ph.capped) {
-        out += QStringLiteral("Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than the "
-                              "entry takes, so capped at %6 %4.\n")
-                   .arg(needed, current, addition, mgl,
-                        Text(FormatGeneral(ph.roundedUp, separator)), Text(entry.text));
+        out +=
+            CliText(QT_TRANSLATE_NOOP("orvelocalc",
+                                      "Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than "
+                                      "the entry takes, so capped at %6 %4."))
+                .arg(needed, current, addition, mgl, Text(FormatGeneral(ph.roundedUp, separator)),
+                     Text(entry.text)) +
+            QLatin1Char('\n');
     } else {
-        out += QStringLiteral("Addition: %1 − %2 = %3 %4, rounded up to %5 %4.\n")
-                   .arg(needed, current, addition, mgl, Text(entry.text));
+        out += CliText(QT_TRANSLATE_NOOP("orvelocalc",
+                                         "Addition: %1 − %2 = %3 %4, rounded up to %5 %4."))
+                   .arg(needed, current, addition, mgl, Text(entry.text)) +
+               QLatin1Char('\n');
     }
     return out + QLatin1Char('\n');
 }

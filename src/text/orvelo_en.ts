@@ -381,5 +381,29 @@
         <source>Specific gravity (20/20 °C)</source>
         <translation>Specific gravity (20/20 °C)</translation>
     </message>
+    <message>
+        <source>Molecular SO₂ wanted: %1 %2 at pH %3 (pKa %4)</source>
+        <translation>Molecular SO₂ wanted: %1 %2 at pH %3 (pKa %4)</translation>
+    </message>
+    <message>
+        <source>Free SO₂ needed: %1 × (1 + 10^(%2 − %3)) = %4 %5</source>
+        <translation>Free SO₂ needed: %1 × (1 + 10^(%2 − %3)) = %4 %5</translation>
+    </message>
+    <message>
+        <source>Free SO₂ already in the wine: %1 %2</source>
+        <translation>Free SO₂ already in the wine: %1 %2</translation>
+    </message>
+    <message>
+        <source>No addition needed: the wine already holds the free SO₂ needed. The table is for the entry&apos;s lowest target, %1 %2.</source>
+        <translation>No addition needed: the wine already holds the free SO₂ needed. The table is for the entry&apos;s lowest target, %1 %2.</translation>
+    </message>
+    <message>
+        <source>Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than the entry takes, so capped at %6 %4.</source>
+        <translation>Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than the entry takes, so capped at %6 %4.</translation>
+    </message>
+    <message>
+        <source>Addition: %1 − %2 = %3 %4, rounded up to %5 %4.</source>
+        <translation>Addition: %1 − %2 = %3 %4, rounded up to %5 %4.</translation>
+    </message>
 </context>
 </TS>
