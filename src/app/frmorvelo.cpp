@@ -1,6 +1,7 @@
 #include "frmorvelo.h"
 
 #include "aboutscreen.h"
+#include "arrowhold.h"
 #include "buildhelpers.h"
 #include "calculatorscreen.h"
 #include "dictionary.h"
@@ -33,7 +34,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -44,8 +44,7 @@ namespace {
 
 constexpr int ClientWidth = 375;
 constexpr int ClientHeight = 608;
-constexpr int RepeatInterval = 250; // ms between held-arrow steps
-constexpr int SwipeThreshold = 50;  // px of mostly horizontal travel
+constexpr int SwipeThreshold = 50; // px of mostly horizontal travel
 
 char separatorOf(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
@@ -106,12 +105,9 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     loadLang1();
 
     createActions();
-    tmrUp = new QTimer(this);
-    tmrUp->setObjectName(QStringLiteral("tmrUp"));
-    tmrUp->setInterval(RepeatInterval);
-    tmrDown = new QTimer(this);
-    tmrDown->setObjectName(QStringLiteral("tmrDown"));
-    tmrDown->setInterval(RepeatInterval);
+    m_hold = new ArrowHold(this, InTap);
+    tmrUp = m_hold->upTimer();
+    tmrDown = m_hold->downTimer();
 
     auto* ScaledLayout1 = new QGridLayout(this);
     ScaledLayout1->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +131,6 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
     GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
     connectScreens();
-    connectLinks();
     qApp->installEventFilter(this);
 
     retranslateUi();
@@ -222,7 +217,7 @@ bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
 void TfrmOrvelo::reportError(const std::exception& error) {
     // The dialog runs its own event loop and takes the mouse: a repeat timer left running would
     // tick into it and fail again, and the release may never reach the arrow.
-    endHold();
+    m_hold->end();
     if (m_errorDialog)
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }
@@ -240,7 +235,6 @@ void TfrmOrvelo::retranslateUi() {
     TabItem31->retranslate();
     TabItem32->retranslate();
     TabItem999->retranslate();
-    retranslateCellTips();
 }
 
 bool TfrmOrvelo::openScreen(const QString& name) {
@@ -310,9 +304,19 @@ bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (auto* entry = qobject_cast<TEdit*>(watched);
-        entry && entry->window() == this && entryStepKey(entry, keyEvent))
-        return true;
+    if (auto* entry = qobject_cast<TEdit*>(watched); entry && entry->window() == this) {
+        const auto tap = [&](bool up) {
+            (entry == Edit1 ? (up ? actUp : actDown) : (up ? actUpSugar : actDownSugar))->trigger();
+        };
+        const auto tick = [&](bool up) {
+            guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
+        };
+        const auto held = [&](int direction) {
+            guarded([&] { stepHeld(direction); });
+        };
+        if (m_hold->stepKey(keyEvent, {held, tick, tap}))
+            return true;
+    }
     if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
         return false;
     const bool escape = keyEvent->key() == Qt::Key_Escape;
