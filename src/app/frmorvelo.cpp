@@ -5,6 +5,7 @@
 #include "buildhelpers.h"
 #include "calculatorscreen.h"
 #include "dictionary.h"
+#include "focusring.h"
 #include "keyedtexts.h"
 #include "logoanimation.h"
 #include "numbertext.h"
@@ -26,7 +27,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -64,19 +64,6 @@ std::optional<QString> systemLanguage() {
     return orvelo::shell::LanguageIdentifier();
 }
 
-// The program's icon in the sizes title bars, task bars and switchers ask for, drawn from its
-// SVG here so that no image-format plugin is needed.
-QIcon programIcon() {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap pixmap =
-            RenderSvg(QStringLiteral(":/images/app-icon.svg"), QSize(side, side), 1.0);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
@@ -85,7 +72,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(programIcon());
+    setWindowIcon(ProgramIcon());
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, OrveloPalette::forestGreen());
@@ -291,13 +278,7 @@ bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
     // The Back key belongs to the window whichever control has the focus; an entry would
     // otherwise keep the key release to itself.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
-        // A click ends keyboard navigation: no focus ring until the next Tab.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && testAttribute(Qt::WA_KeyboardFocusChange)) {
-            setAttribute(Qt::WA_KeyboardFocusChange, false);
-            if (QWidget* focused = focusWidget())
-                focused->update();
-        }
+        endKeyboardNavigation(this, watched);
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
