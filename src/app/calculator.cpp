@@ -5,7 +5,7 @@
 
 #include "dosage.h"
 #include "entry.h"
-#include "explanationtext.h"
+#include "explain.h"
 #include "flagguard.h"
 #include "numbertext.h"
 #include "scales.h"
@@ -17,8 +17,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -60,30 +58,8 @@ Extended TfrmOrvelo::CheckDosage(Extended x) {
     return result;
 }
 
-void TfrmOrvelo::showCell(QLabel* cell, const QString& text,
-                          const orvelo::Explanation& explanation) {
-    cell->setText(text);
-    cell->setToolTip(orvelo::ExplanationLine(explanation, m_separator));
-    m_cellExplanations[cell] = explanation;
-}
-
-void TfrmOrvelo::retranslateCellTips() {
-    for (const auto& [cell, explanation] : m_cellExplanations)
-        cell->setToolTip(orvelo::ExplanationLine(explanation, m_separator));
-}
-
 void TfrmOrvelo::ShowDosage(Extended x) {
-    const auto rows = orvelo::DosageTexts(x, m_separator);
-    const auto explained = orvelo::ExplainDosage(x, m_separator);
-    const auto& agents = orvelo::SulphiteAgents();
-    for (int row = 0; row < orvelo::AgentCount; ++row) {
-        const size_t r = size_t(row);
-        showCell(TabItem31->cell(row, 0), fromCore(rows[r].mass), explained[r].mass);
-        if (agents[r].hasVolume)
-            showCell(TabItem31->cell(row, 1), fromCore(rows[r].volume), *explained[r].volume);
-        showCell(TabItem31->cell(row, 2), fromCore(rows[r].cation), explained[r].cation);
-    }
-    TabItem31->nameCells();
+    TabItem31->showDosage(x, m_separator);
 }
 
 void TfrmOrvelo::Edit1Validate(QString& text) {
@@ -95,19 +71,15 @@ void TfrmOrvelo::Edit1Validate(QString& text) {
 }
 
 void TfrmOrvelo::actUpExecute() {
-    if (InTap) {
-        InTap = false;
-        return;
-    }
-    stepDosage(+orvelo::DosageTapStep);
+    // A held arrow's release clicks; the hold stepped already.
+    if (!std::exchange(InTap, false))
+        stepDosage(+orvelo::DosageTapStep);
 }
 
 void TfrmOrvelo::actDownExecute() {
-    if (InTap) {
-        InTap = false;
-        return;
-    }
-    stepDosage(-orvelo::DosageTapStep);
+    // A held arrow's release clicks; the hold stepped already.
+    if (!std::exchange(InTap, false))
+        stepDosage(-orvelo::DosageTapStep);
 }
 
 // A step that ends at a bound is announced, as a confirmed value moved into range is.
@@ -146,15 +118,10 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
         announceValue(edtSugar, resultText);
     }
     ((*FsugarCalc).*scale.calc)(v);
-    if (update) {
-        const auto texts = orvelo::SugarResultTexts(*FsugarCalc, m_separator);
-        const auto explained = orvelo::ExplainMust(
+    if (update)
+        TabItem32->showResults(
             scaleIndex, *FsugarCalc,
             entry.moved ? orvelo::Origin::MovedIntoRange : orvelo::Origin::Entered, m_separator);
-        for (int i = 0; i < orvelo::SugarResultCount; ++i)
-            showCell(TabItem32->result(i), fromCore(texts[size_t(i)]), explained[size_t(i)]);
-        TabItem32->nameCells();
-    }
 }
 
 void TfrmOrvelo::edtSugarValidate(QString& text) {
@@ -172,23 +139,18 @@ void TfrmOrvelo::ComboBox1Change() {
 }
 
 void TfrmOrvelo::actUpSugarExecute() {
-    if (InTap) {
-        InTap = false;
-        return;
-    }
-    edtSugar->setText(
-        fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
-                                  +orvelo::MustTapStep, m_separator)));
+    if (!std::exchange(InTap, false))
+        stepMust(+orvelo::MustTapStep);
 }
 
 void TfrmOrvelo::actDownSugarExecute() {
-    if (InTap) {
-        InTap = false;
-        return;
-    }
-    edtSugar->setText(
-        fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
-                                  -orvelo::MustTapStep, m_separator)));
+    if (!std::exchange(InTap, false))
+        stepMust(-orvelo::MustTapStep);
+}
+
+void TfrmOrvelo::stepMust(Extended delta) {
+    edtSugar->setText(fromCore(orvelo::StepMust(
+        ComboBox1->currentIndex(), edtSugar->text().toStdString(), delta, m_separator)));
 }
 
 void TfrmOrvelo::actClearSugarExecute() {
@@ -226,17 +188,6 @@ void TfrmOrvelo::SpeedButton13MouseUp() {
     InTap = false;
 }
 
-// A failing step ends the hold: the state before it stays, the timers stop and the arrow comes
-// up, so its later release neither clicks nor leaves InTap to swallow the next click.
-void TfrmOrvelo::endHold() {
-    tmrUp->stop();
-    tmrDown->stop();
-    InTap = false;
-    m_heldKey = 0;
-    for (ToolIconButton* arrow : m_arrows)
-        arrow->setDown(false);
-}
-
 void TfrmOrvelo::tmrUpTimer() {
     InTap = true;
     stepHeld(+1);
@@ -251,40 +202,5 @@ void TfrmOrvelo::stepHeld(int direction) {
     if (TabControl3->currentWidget() == TabItem31)
         stepDosage(direction * orvelo::DosageHoldStep);
     if (TabControl3->currentWidget() == TabItem32)
-        edtSugar->setText(
-            fromCore(orvelo::StepMust(ComboBox1->currentIndex(), edtSugar->text().toStdString(),
-                                      direction * orvelo::MustHoldStep, m_separator)));
-}
-
-// Up and Down in an entry work as its arrows do, with the key's own auto-repeat in place of
-// the timer: a repeat steps like a tick, and letting go steps once unless the key repeated.
-// Page Up and Page Down step by the held amount at once.
-bool TfrmOrvelo::entryStepKey(TEdit* entry, const QKeyEvent* event) {
-    const int key = event->key();
-    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
-    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
-    if ((!up && !down) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    const bool press = event->type() == QEvent::KeyPress;
-    const int direction = up ? +1 : -1;
-    // The pointer holding an arrow keeps the stepping until it lets go.
-    if (tmrUp->isActive() || tmrDown->isActive())
-        return true;
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        if (press)
-            guarded([&] { stepHeld(direction); });
-        return true;
-    }
-    if (press && !event->isAutoRepeat()) {
-        m_heldKey = key;
-        InTap = false;
-    } else if (press && m_heldKey == key) {
-        guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
-    } else if (!press && !event->isAutoRepeat() && std::exchange(m_heldKey, 0) == key) {
-        QAction* action =
-            entry == Edit1 ? (up ? actUp : actDown) : (up ? actUpSugar : actDownSugar);
-        action->trigger();
-        InTap = false;
-    }
-    return true;
+        stepMust(direction * orvelo::MustHoldStep);
 }

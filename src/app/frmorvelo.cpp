@@ -1,9 +1,11 @@
 #include "frmorvelo.h"
 
 #include "aboutscreen.h"
+#include "arrowhold.h"
 #include "buildhelpers.h"
 #include "calculatorscreen.h"
 #include "dictionary.h"
+#include "focusring.h"
 #include "keyedtexts.h"
 #include "logoanimation.h"
 #include "numbertext.h"
@@ -26,13 +28,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -43,8 +43,7 @@ namespace {
 
 constexpr int ClientWidth = 375;
 constexpr int ClientHeight = 608;
-constexpr int RepeatInterval = 250; // ms between held-arrow steps
-constexpr int SwipeThreshold = 50;  // px of mostly horizontal travel
+constexpr int SwipeThreshold = 50; // px of mostly horizontal travel
 
 char separatorOf(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
@@ -64,19 +63,6 @@ std::optional<QString> systemLanguage() {
     return orvelo::shell::LanguageIdentifier();
 }
 
-// The program's icon in the sizes title bars, task bars and switchers ask for, drawn from its
-// SVG here so that no image-format plugin is needed.
-QIcon programIcon() {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap pixmap =
-            RenderSvg(QStringLiteral(":/images/app-icon.svg"), QSize(side, side), 1.0);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
@@ -85,7 +71,7 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(programIcon());
+    setWindowIcon(ProgramIcon());
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, OrveloPalette::forestGreen());
@@ -105,12 +91,9 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     loadLang1();
 
     createActions();
-    tmrUp = new QTimer(this);
-    tmrUp->setObjectName(QStringLiteral("tmrUp"));
-    tmrUp->setInterval(RepeatInterval);
-    tmrDown = new QTimer(this);
-    tmrDown->setObjectName(QStringLiteral("tmrDown"));
-    tmrDown->setInterval(RepeatInterval);
+    m_hold = new ArrowHold(this, InTap);
+    tmrUp = m_hold->upTimer();
+    tmrDown = m_hold->downTimer();
 
     auto* ScaledLayout1 = new QGridLayout(this);
     ScaledLayout1->setContentsMargins(0, 0, 0, 0);
@@ -134,7 +117,6 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
     GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
     connectScreens();
-    connectLinks();
     qApp->installEventFilter(this);
 
     retranslateUi();
@@ -215,7 +197,7 @@ bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
 void TfrmOrvelo::reportError(const std::exception& error) {
     // The dialog runs its own event loop and takes the mouse: a repeat timer left running would
     // tick into it and fail again, and the release may never reach the arrow.
-    endHold();
+    m_hold->end();
     if (m_errorDialog)
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }
@@ -233,7 +215,6 @@ void TfrmOrvelo::retranslateUi() {
     TabItem31->retranslate();
     TabItem32->retranslate();
     TabItem999->retranslate();
-    retranslateCellTips();
 }
 
 bool TfrmOrvelo::openScreen(const QString& name) {
@@ -290,22 +271,26 @@ bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
     // The Back key belongs to the window whichever control has the focus; an entry would
     // otherwise keep the key release to itself.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
-        // A click ends keyboard navigation: no focus ring until the next Tab.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && testAttribute(Qt::WA_KeyboardFocusChange)) {
-            setAttribute(Qt::WA_KeyboardFocusChange, false);
-            if (QWidget* focused = focusWidget())
-                focused->update();
-        }
+        endKeyboardNavigation(this, watched);
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (auto* entry = qobject_cast<TEdit*>(watched);
-        entry && entry->window() == this && entryStepKey(entry, keyEvent))
-        return true;
+    if (auto* entry = qobject_cast<TEdit*>(watched); entry && entry->window() == this) {
+        const auto tap = [&](bool up) {
+            (entry == Edit1 ? (up ? actUp : actDown) : (up ? actUpSugar : actDownSugar))->trigger();
+        };
+        const auto tick = [&](bool up) {
+            guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
+        };
+        const auto held = [&](int direction) {
+            guarded([&] { stepHeld(direction); });
+        };
+        if (m_hold->stepKey(keyEvent, {held, tick, tap}))
+            return true;
+    }
     if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
         return false;
     const bool escape = keyEvent->key() == Qt::Key_Escape;

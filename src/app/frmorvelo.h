@@ -3,28 +3,23 @@
 // The program's one window and every handler of its behaviour.
 //
 // Flow from input to display: a key, click, drag, timer tick or Back key reaches a handler
-// below. Handlers that change a value never compute it on screen: they produce a new entry
-// text and assign it to `Edit1` (SO2 page) or `edtSugar` (sugar page). The entry (TEdit) runs
-// its validation cycle and calls `Edit1Validate` or `edtSugarValidate`. Those clamp the value
-// (`CheckDosage`, `ApplySugarValue`), feed it to the core (dosage table, `TSugarCalc`) and
-// write the formatted results, each with its explanation as tooltip, into the page's cells
-// (`ShowDosage` into So2Page::cell, the six sugar results into SugarPage::result); the page
-// then names the cells for screen readers. Texts come from the core's tables and the
-// dictionary (orvelo::WindowText in src/text), never from the form's class name. The
-// three flags `InCheck`, `InSugarCalc` and `InTap` stop the cycle from re-entering itself and
-// keep a held arrow from adding a last single step. Exceptions never leave a handler: each
-// handler boundary reports them through the error dialog seam and the state before the
-// failing step stays.
+// below. Handlers that change a value never compute it on screen: they assign a new entry text
+// to `Edit1` (SO2 page) or `edtSugar` (sugar page), whose validation cycle calls
+// `Edit1Validate` or `edtSugarValidate`. Those clamp the value (`CheckDosage`,
+// `ApplySugarValue`), feed it to the core (`TSugarCalc` for the must) and hand it to the page
+// (`ShowDosage` to So2Page::showDosage, the must to SugarPage::showResults), which writes each
+// cell with its explanation as tooltip and names the cells for screen readers. The flags
+// `InCheck`, `InSugarCalc` and `InTap` stop the cycle from re-entering itself and keep a held
+// arrow from adding a last single step. Exceptions never leave a handler: each handler
+// boundary reports them through the error dialog seam, and the state before the failing step
+// stays.
 //
-// Each screen is a class of its own in screens/ (StartScreen, CalculatorScreen with So2Page and
-// SugarPage, AboutScreen): it builds its controls from the widgets in widgets/, keeps typed
-// pointers to them and sets its own texts (retranslate()); it has no behaviour. The form owns
-// the screens, the actions and the timers, wires the screens' controls to the handlers below,
-// and on a change of language asks every screen to set its texts again. The calculator pages'
-// handlers live in calculator.cpp; the wiring, with the outside links as one table, in
-// wiring.cpp.
+// Each screen is a class in screens/ that builds its controls and sets its own texts. The form
+// owns the screens, the actions and the timers, wires the controls to the handlers below
+// (wiring.cpp; the calculator pages' handlers are in calculator.cpp) and on a change of
+// language asks every screen to set its texts again. ArrowHold keeps the press-and-hold state
+// of the arrows and the entries' step keys; ShopLinks opens the shop's pages.
 
-#include "explain.h"
 #include "extended.h"
 #include "sugarcalc.h"
 
@@ -33,23 +28,20 @@
 
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class AboutScreen;
+class ArrowHold;
 class CalculatorScreen;
 class LogoAnimation;
 class QAction;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class So2Page;
-class SoftButton;
 class StartScreen;
 class SugarPage;
 class SwipeRecognizer;
@@ -119,7 +111,7 @@ public:
 
     void Rectangle15Click();
 
-    // Outside links (wiring.cpp); the pages' links are a table there.
+    // The About screen's mail and call buttons (wiring.cpp).
     void actMailExecute();
     void actCallExecute();
 
@@ -141,27 +133,22 @@ private:
     QAction* addAction(const char* name, const std::function<void()>& execute);
     QAction* addAction(const char* name, void (TfrmOrvelo::*execute)());
     void connectScreens();
-    void connectLinks();
-    void connectSoftButton(SoftButton* button, const std::function<void()>& click);
+    void connectSoftButtons();
     void connectArrow(ToolIconButton* button, QAction* action, bool up);
 
     void showStart();
     void showPage(QWidget* page);
-    void setBevelDirection(QObject* sender, int direction);
     orvelo::Extended parseEntry(const TEdit* edit) const;
     QString formatGeneral(orvelo::Extended x) const;
 
     // Runs a handler at an event boundary: an exception is reported, never passed on.
     bool guarded(const std::function<void()>& handler);
     void reportError(const std::exception& error);
-    // Lets go of a held arrow as its release would, without a step.
-    void endHold();
     // Screen readers are told an entry's clamped value.
     void announceValue(TEdit* entry, const QString& text);
-    // Up, Down, Page Up and Page Down in an entry; true when the key was one of them.
-    bool entryStepKey(TEdit* entry, const QKeyEvent* event);
     void stepHeld(int direction);            // one held-arrow step on the active page
     void stepDosage(orvelo::Extended delta); // an SO2 arrow step, announced when kept at a bound
+    void stepMust(orvelo::Extended delta);   // a sugar arrow step
 
     bool InCheck = false;
     bool InTap = false;
@@ -174,7 +161,6 @@ private:
     std::function<void(const QString&)> m_errorDialog;
     std::function<bool()> m_keyboardVisible;
     bool m_escapePressed = false;
-    int m_heldKey = 0; // the Up or Down key holding an entry's stepping, 0 when none
 
     // Screens and navigation.
     StartScreen* layMain = nullptr;
@@ -201,14 +187,10 @@ private:
     QAction* actUpSugar = nullptr;
     QAction* actDownSugar = nullptr;
     QAction* actClearSugar = nullptr;
+    QAction* actMail = nullptr;
+    QAction* actCall = nullptr;
 
     QTimer* tmrUp = nullptr;
     QTimer* tmrDown = nullptr;
-    std::vector<ToolIconButton*> m_arrows; // the four stepping arrows, for endHold()
-
-    // A dosage or result cell's value and its tooltip saying how the value is made; the
-    // explanations are kept so the tooltips follow a change of language.
-    void showCell(QLabel* cell, const QString& text, const orvelo::Explanation& explanation);
-    void retranslateCellTips();
-    std::map<QLabel*, orvelo::Explanation> m_cellExplanations;
+    ArrowHold* m_hold = nullptr; // the arrows' and keys' press-and-hold
 };

@@ -1,15 +1,15 @@
 // How the form is wired: its actions, each screen's controls to the actions and handlers, the
-// soft buttons' press feedback, and the outside links. Agents, scales and info buttons open the
-// shop's pages, the About screen's buttons write a mail, dial the shop and open its home page.
-// Addresses come from the keyed texts; a key without an address is handed over as its own
-// name, which OpenURL ignores.
+// soft buttons' press feedback, and the About screen's mail and call buttons. The shop's pages
+// are ShopLinks'.
 
 #include "aboutscreen.h"
+#include "arrowhold.h"
 #include "beveleffect.h"
 #include "calculatorscreen.h"
 #include "frmorvelo.h"
 #include "handoff.h"
 #include "keyedtexts.h"
+#include "shoplinks.h"
 #include "shopsettings.h"
 #include "so2page.h"
 #include "softbutton.h"
@@ -22,21 +22,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QTimer>
-
-using orvelo::shell::OpenURL;
-
-namespace {
-
-// A control and the address it opens. Agent rows and the home page go through their action,
-// as the buttons of a menu would; the others open the address from their click. The address is
-// read when clicked: the keyed texts follow the dictionary installed then.
-struct Link {
-    QWidget* control;
-    const char* action; // nullptr: the click opens the address itself
-    const QString* address;
-};
-
-} // namespace
 
 QAction* TfrmOrvelo::addAction(const char* name, const std::function<void()>& execute) {
     auto* action = new QAction(this);
@@ -59,22 +44,26 @@ void TfrmOrvelo::createActions() {
     actUpSugar = addAction("actUpSugar", &TfrmOrvelo::actUpSugarExecute);
     actDownSugar = addAction("actDownSugar", &TfrmOrvelo::actDownSugarExecute);
     actClearSugar = addAction("actClearSugar", &TfrmOrvelo::actClearSugarExecute);
+    actMail = addAction("actMail", &TfrmOrvelo::actMailExecute);
+    actCall = addAction("actCall", &TfrmOrvelo::actCallExecute);
 }
 
-void TfrmOrvelo::connectSoftButton(SoftButton* button, const std::function<void()>& click) {
-    connect(button, &SoftButton::mouseEntered, this,
-            [this, button] { Rectangle19MouseEnter(button); });
-    connect(button, &SoftButton::mouseLeft, this,
-            [this, button] { Rectangle19MouseLeave(button); });
-    connect(button, &SoftButton::mousePressed, this,
-            [this, button] { Rectangle35MouseDown(button); });
-    connect(button, &SoftButton::mouseReleased, this,
-            [this, button] { Rectangle35MouseUp(button); });
-    connect(button, &SoftButton::clicked, this, [this, click] { guarded(click); });
+// Every soft button sinks in under the pointer and while pressed.
+void TfrmOrvelo::connectSoftButtons() {
+    for (SoftButton* button : findChildren<SoftButton*>()) {
+        connect(button, &SoftButton::mouseEntered, this,
+                [this, button] { Rectangle19MouseEnter(button); });
+        connect(button, &SoftButton::mouseLeft, this,
+                [this, button] { Rectangle19MouseLeave(button); });
+        connect(button, &SoftButton::mousePressed, this,
+                [this, button] { Rectangle35MouseDown(button); });
+        connect(button, &SoftButton::mouseReleased, this,
+                [this, button] { Rectangle35MouseUp(button); });
+    }
 }
 
 void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) {
-    m_arrows.push_back(button);
+    m_hold->addArrow(button);
     connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
     if (up) {
         connect(button, &ToolIconButton::mouseDown, this, &TfrmOrvelo::SpeedButton14MouseDown);
@@ -85,10 +74,12 @@ void TfrmOrvelo::connectArrow(ToolIconButton* button, QAction* action, bool up) 
     }
 }
 
-// The screens' controls to their actions and handlers; the outside links are connectLinks()'s.
+// The screens' controls to their actions and handlers.
 void TfrmOrvelo::connectScreens() {
     connect(layMain->drawerButton(), &ToolIconButton::clicked, actAbout, &QAction::trigger);
-    connectSoftButton(layMain->startButton(), [this] { Rectangle15Click(); });
+    connectSoftButtons();
+    connect(layMain->startButton(), &SoftButton::clicked, this,
+            [this] { guarded([this] { Rectangle15Click(); }); });
     connect(TabItem1->backButton(), &ToolIconButton::clicked, actStart, &QAction::trigger);
     connect(TabItem999->backButton(), &ToolIconButton::clicked, actStart, &QAction::trigger);
 
@@ -115,73 +106,30 @@ void TfrmOrvelo::connectScreens() {
     edtSugar->setOnError(report);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this] { guarded([this] { ComboBox1Change(); }); });
+
+    new ShopLinks(
+        TabItem31, TabItem32, TabItem999,
+        [this](const std::function<void()>& click) { guarded(click); }, this);
+    connect(TabItem999->mailButton(), &ToolIconButton::clicked, actMail, &QAction::trigger);
+    connect(TabItem999->callButton(), &ToolIconButton::clicked, actCall, &QAction::trigger);
 }
 
 // Press feedback of the soft buttons.
 
-void TfrmOrvelo::setBevelDirection(QObject* sender, int direction) {
-    if (!sender)
-        return;
-    for (QObject* child : sender->children()) {
-        if (child->metaObject() == &BevelEffect::staticMetaObject)
-            static_cast<BevelEffect*>(child)->setDirection(direction);
-    }
-}
-
 void TfrmOrvelo::Rectangle19MouseEnter(QObject* sender) {
-    setBevelDirection(sender, -45);
+    BevelEffect::turn(sender, -45);
 }
 void TfrmOrvelo::Rectangle19MouseLeave(QObject* sender) {
-    setBevelDirection(sender, 45);
+    BevelEffect::turn(sender, 45);
 }
 void TfrmOrvelo::Rectangle35MouseDown(QObject* sender) {
-    setBevelDirection(sender, -45);
+    BevelEffect::turn(sender, -45);
 }
 void TfrmOrvelo::Rectangle35MouseUp(QObject* sender) {
-    setBevelDirection(sender, 45);
+    BevelEffect::turn(sender, 45);
 }
 
-// Outside links.
-
-void TfrmOrvelo::connectLinks() {
-    const Link links[] = {
-        {TabItem31->agentButton(0), "actKalda", &orvelo::URLKalda},
-        {TabItem31->agentButton(1), "actTorvex", &orvelo::URLTorvex},
-        {TabItem31->agentButton(2), "actMirasetM", &orvelo::URLMirasetM},
-        {TabItem31->agentButton(3), "actMirasetA", &orvelo::URLMirasetA},
-        {TabItem31->agentButton(4), "actQuantel", &orvelo::URLQuantel},
-        {TabItem31->agentButton(5), "actVardin", &orvelo::URLVardinC},
-        {TabItem32->scaleButton(0), nullptr, &orvelo::URLBrix},
-        {TabItem32->scaleButton(1), nullptr, &orvelo::URLCNM},
-        {TabItem32->scaleButton(2), nullptr, &orvelo::URLKMW},
-        {TabItem32->scaleButton(3), nullptr, &orvelo::URLOe},
-        {TabItem32->scaleButton(4), nullptr, &orvelo::URLBlg},
-        {TabItem32->scaleButton(5), nullptr, &orvelo::URLAlk},
-        {TabItem31->infoButton(), nullptr, &orvelo::URLSO2},
-        {TabItem32->infoButton(), nullptr, &orvelo::URLRefr},
-        {TabItem999->webButton(), "actWWW", &orvelo::OwnerSite},
-    };
-    for (const Link& link : links) {
-        const QString* address = link.address;
-        std::function<void()> open = [address] {
-            OpenURL(*address);
-        };
-        if (link.action) {
-            QAction* action = addAction(link.action, open);
-            open = [action] {
-                action->trigger();
-            };
-        }
-        if (auto* soft = qobject_cast<SoftButton*>(link.control))
-            connectSoftButton(soft, open);
-        else if (auto* tool = qobject_cast<ToolIconButton*>(link.control))
-            connect(tool, &ToolIconButton::clicked, this, [this, open] { guarded(open); });
-    }
-    QAction* actMail = addAction("actMail", &TfrmOrvelo::actMailExecute);
-    QAction* actCall = addAction("actCall", &TfrmOrvelo::actCallExecute);
-    connect(TabItem999->mailButton(), &ToolIconButton::clicked, actMail, &QAction::trigger);
-    connect(TabItem999->callButton(), &ToolIconButton::clicked, actCall, &QAction::trigger);
-}
+// The About screen's mail and call buttons.
 
 void TfrmOrvelo::actMailExecute() {
     // Line breaks and the indent go in as percent escapes; the texts themselves stay as the

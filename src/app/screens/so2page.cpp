@@ -6,6 +6,7 @@
 #include "buildhelpers.h"
 #include "dictionary.h"
 #include "entry.h"
+#include "explain.h"
 #include "softbutton.h"
 #include "taborder.h"
 #include "tooliconbutton.h"
@@ -183,6 +184,7 @@ void So2Page::retranslate() {
     m_link->setText(WindowText::tr("LinkStrona"));
     m_entry->setAccessibleName(WindowText::tr("Free SO₂ to add, mg/l"));
     nameCells();
+    m_explained.retranslate();
     // Names screen readers announce for the buttons that show only an icon.
     m_up->setAccessibleName(WindowText::tr("Step up"));
     m_down->setAccessibleName(WindowText::tr("Step down"));
@@ -203,4 +205,21 @@ void So2Page::nameCells() {
                 QStringLiteral("%1, %2: %3").arg(agent.simplified(), header, value->text()));
         }
     }
+}
+
+void So2Page::showDosage(orvelo::Extended x, char separator) {
+    const auto rows = orvelo::DosageTexts(x, separator);
+    const auto explained = orvelo::ExplainDosage(x, separator);
+    const auto& agents = orvelo::SulphiteAgents();
+    for (int row = 0; row < orvelo::AgentCount; ++row) {
+        const size_t r = size_t(row);
+        m_explained.show(cell(row, 0), QString::fromStdString(rows[r].mass), explained[r].mass,
+                         separator);
+        if (agents[r].hasVolume)
+            m_explained.show(cell(row, 1), QString::fromStdString(rows[r].volume),
+                             *explained[r].volume, separator);
+        m_explained.show(cell(row, 2), QString::fromStdString(rows[r].cation), explained[r].cation,
+                         separator);
+    }
+    nameCells();
 }

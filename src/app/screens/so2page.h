@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dosage.h"
+#include "explainedcells.h"
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@ class TEdit;
 class ToolIconButton;
 
 // The SO2 dosage page: the target entry with its arrows, the six-agent dosage grid and the
-// shop link row. The window wires the controls and writes the cells.
+// shop link row. The window wires the controls and says which target the grid shows.
 class So2Page : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,8 @@ public:
     void retranslate();
     // Screen readers: each cell named by its agent and column, with its value.
     void nameCells();
+    // The dosage grid for a target of `x` mg/l, each cell with how its value is made.
+    void showDosage(orvelo::Extended x, char separator);
 
     TEdit* entry() const { return m_entry; }
     ToolIconButton* clearButton() const { return m_clear; }
@@ -48,4 +51,5 @@ private:
     std::array<SoftButton*, orvelo::AgentCount> m_agents{};      // Rectangle19 … Rectangle24
     std::array<QLabel*, orvelo::AgentCount> m_captions{};        // Label28 … Label33
     std::array<QLabel*, Columns * orvelo::AgentCount> m_cells{}; // Text1 … Text18
+    ExplainedCells m_explained;
 };

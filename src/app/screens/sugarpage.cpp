@@ -177,9 +177,20 @@ void SugarPage::retranslate() {
     m_scales->setAccessibleName(WindowText::tr("Scale"));
     nameEntry();
     nameCells();
+    m_explained.retranslate();
     // Names screen readers announce for the buttons that show only an icon.
     m_up->setAccessibleName(WindowText::tr("Step up"));
     m_down->setAccessibleName(WindowText::tr("Step down"));
     m_clear->setAccessibleName(WindowText::tr("Clear"));
     m_info->setAccessibleName(WindowText::tr("Information"));
+}
+
+void SugarPage::showResults(int scale, const orvelo::TSugarCalc& calc, orvelo::Origin entryOrigin,
+                            char separator) {
+    const auto texts = orvelo::SugarResultTexts(calc, separator);
+    const auto explained = orvelo::ExplainMust(scale, calc, entryOrigin, separator);
+    for (int i = 0; i < orvelo::SugarResultCount; ++i)
+        m_explained.show(m_results[size_t(i)], QString::fromStdString(texts[size_t(i)]),
+                         explained[size_t(i)], separator);
+    nameCells();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "explain.h"
+#include "explainedcells.h"
 #include "scales.h"
 
 #include <QWidget>
@@ -13,8 +15,8 @@ class TEdit;
 class ToolIconButton;
 
 // The sugar and alcohol page: scale selector, entry with its arrows, the results on every
-// scale and the note on the measuring temperature. The window wires the controls and writes
-// the results.
+// scale and the note on the measuring temperature. The window wires the controls and says
+// which must the results show.
 class SugarPage : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ public:
     // by its scale, with its value.
     void nameEntry();
     void nameCells();
+    // The results of the must `calc` holds, entered on `scale`, each with how it is made.
+    void showResults(int scale, const orvelo::TSugarCalc& calc, orvelo::Origin entryOrigin,
+                     char separator);
 
     QComboBox* scaleSelector() const { return m_scales; }
     TEdit* entry() const { return m_entry; }
@@ -48,4 +53,5 @@ private:
     QLabel* m_link = nullptr;                                           // Label3
     std::array<SoftButton*, orvelo::SugarResultCount> m_scaleButtons{}; // Rectangle35 … 40
     std::array<QLabel*, orvelo::SugarResultCount> m_results{}; // txtBrix, txtCNM, … txtAlc
+    ExplainedCells m_explained;
 };

@@ -9,6 +9,8 @@ class BevelEffect : public QObject {
 
 public:
     explicit BevelEffect(QObject* parent = nullptr);
+    // Turns the bevels `owner` holds; nothing when there is no owner.
+    static void turn(QObject* owner, int direction);
 
     int direction() const { return m_direction; }
     void setDirection(int direction);

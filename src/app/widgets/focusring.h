@@ -8,3 +8,13 @@
 inline bool showsFocusRing(const QWidget* widget) {
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
+
+// A click in `window` ends keyboard navigation there: no focus ring until the next Tab.
+inline void endKeyboardNavigation(QWidget* window, QObject* clicked) {
+    const auto* widget = qobject_cast<QWidget*>(clicked);
+    if (!widget || widget->window() != window || !window->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    if (QWidget* focused = window->focusWidget())
+        focused->update();
+}

@@ -115,3 +115,14 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(target, pixmap);
 }
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap =
+            RenderSvg(QStringLiteral(":/images/app-icon.svg"), QSize(side, side), 1.0);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,10 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
 
 // Whether RenderSvg can draw the file: it exists and holds a valid SVG.
 bool CanRenderSvg(const QString& path);
+
+// The program's icon in the sizes title bars, task bars and switchers ask for, drawn from its
+// SVG so that no image-format plugin is needed.
+QIcon ProgramIcon();
 
 // A picture that fits its SVG inside its area (aspect ratio kept, centred). A missing file
 // leaves the area empty.

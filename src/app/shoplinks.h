@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class AboutScreen;
+class So2Page;
+class SugarPage;
+
+// The outside links: agent names, scale names and the info buttons open the shop's pages, the
+// About screen's web button its home page. Addresses come from the keyed texts and are read when
+// clicked, so they follow the dictionary installed then; a key without an address is handed over
+// as its own name, which OpenURL ignores.
+class ShopLinks : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs a click at an event boundary, where the window reports what fails.
+    using Guard = std::function<void(const std::function<void()>&)>;
+
+    ShopLinks(const So2Page* so2, const SugarPage* sugar, const AboutScreen* about, Guard guard,
+              QObject* parent);
+
+private:
+    Guard m_guard;
+};
