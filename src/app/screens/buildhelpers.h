@@ -6,9 +6,12 @@
 #include "tooliconbutton.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+
+#include <cstddef>
 
 namespace BuildHelpers {
 
@@ -51,6 +54,21 @@ template <class Layout> Layout* tightLayout(QWidget* owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+// The results' panel of a calculator page: a grid inside the design's margins whose columns and
+// rows share the height and width in the given proportions.
+template <std::size_t Columns, std::size_t Rows>
+QGridLayout* resultGrid(QWidget* panel, const int (&columnStretch)[Columns],
+                        const int (&rowStretch)[Rows]) {
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(10, 15, 10, 15);
+    grid->setSpacing(0);
+    for (std::size_t c = 0; c < Columns; ++c)
+        grid->setColumnStretch(int(c), columnStretch[c]);
+    for (std::size_t r = 0; r < Rows; ++r)
+        grid->setRowStretch(int(r), rowStretch[r]);
+    return grid;
 }
 
 // A page filled by a coloured backdrop; returns the backdrop's column.

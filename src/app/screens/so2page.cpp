@@ -92,13 +92,7 @@ So2Page::So2Page(QWidget* parent) : QWidget(parent) {
 
     auto* gridArea = new QWidget(backdrop);
     gridArea->setObjectName(QStringLiteral("GridPanelLayout1"));
-    auto* grid = new QGridLayout(gridArea);
-    grid->setContentsMargins(10, 15, 10, 15);
-    grid->setSpacing(0);
-    for (int c = 0; c < 4; ++c)
-        grid->setColumnStretch(c, GridColumnStretch[c]);
-    for (int r = 0; r < 7; ++r)
-        grid->setRowStretch(r, GridRowStretch[r]);
+    QGridLayout* grid = resultGrid(gridArea, GridColumnStretch, GridRowStretch);
 
     m_agentHeader = label(gridArea, "Name", 11, Qt::black);
     m_agentHeader->setWordWrap(true);

@@ -91,13 +91,7 @@ SugarPage::SugarPage(QWidget* parent) : QWidget(parent) {
 
     auto* gridArea = new QWidget(backdrop);
     gridArea->setObjectName(QStringLiteral("GridPanelLayout2"));
-    auto* grid = new QGridLayout(gridArea);
-    grid->setContentsMargins(10, 15, 10, 15);
-    grid->setSpacing(0);
-    for (int c = 0; c < 2; ++c)
-        grid->setColumnStretch(c, GridColumnStretch[c]);
-    for (int r = 0; r < 7; ++r)
-        grid->setRowStretch(r, GridRowStretch[r]);
+    QGridLayout* grid = resultGrid(gridArea, GridColumnStretch, GridRowStretch);
     m_scaleHeader = label(gridArea, "Label19", 11, Qt::black);
     grid->addWidget(m_scaleHeader, 0, 0);
     m_resultHeader =
