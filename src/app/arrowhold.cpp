@@ -1,7 +1,9 @@
 #include "arrowhold.h"
 
 #include "tooliconbutton.h"
+#include "validatingedit.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -20,12 +22,31 @@ QTimer* repeatTimer(QObject* window, const char* name) {
 
 } // namespace
 
-ArrowHold::ArrowHold(QObject* window, bool& inTap)
-    : QObject(window), m_inTap(inTap), m_up(repeatTimer(window, "tmrUp")),
-      m_down(repeatTimer(window, "tmrDown")) {}
+ArrowHold::ArrowHold(QObject* window, bool& inTap, Steps steps)
+    : QObject(window), m_inTap(inTap), m_steps(std::move(steps)),
+      m_up(repeatTimer(window, "tmrUp")), m_down(repeatTimer(window, "tmrDown")) {
+    connect(m_up, &QTimer::timeout, this, [this] { m_steps.tick(true); });
+    connect(m_down, &QTimer::timeout, this, [this] { m_steps.tick(false); });
+}
 
-void ArrowHold::addArrow(ToolIconButton* arrow) {
+void ArrowHold::addStepper(ToolIconButton* upArrow, ToolIconButton* downArrow, TEdit* entry,
+                           QAction* stepUp, QAction* stepDown) {
+    addArrow(upArrow, stepUp, m_up);
+    addArrow(downArrow, stepDown, m_down);
+    m_entries.push_back({entry, stepUp, stepDown});
+    entry->installEventFilter(this);
+}
+
+// The arrows deliver their release after the click, so a held press is swallowed by the action
+// (InTap set by a tick) before the release stops the timer.
+void ArrowHold::addArrow(ToolIconButton* arrow, QAction* step, QTimer* timer) {
     m_arrows.push_back(arrow);
+    connect(arrow, &ToolIconButton::clicked, step, &QAction::trigger);
+    connect(arrow, &ToolIconButton::mouseDown, timer, qOverload<>(&QTimer::start));
+    connect(arrow, &ToolIconButton::mouseUp, this, [this, timer] {
+        timer->stop();
+        m_inTap = false;
+    });
 }
 
 // A failing step ends the hold: the state before it stays, the timers stop and the arrow comes
@@ -42,11 +63,14 @@ void ArrowHold::end() {
 // Up and Down work as the arrows do, with the key's own auto-repeat in place of the timer: a
 // repeat steps like a tick, and letting go steps once unless the key repeated. Page Up and Page
 // Down step by the held amount at once.
-bool ArrowHold::stepKey(const QKeyEvent* event, const KeySteps& steps) {
-    const int key = event->key();
+bool ArrowHold::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+    const int key = keyEvent->key();
     const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
     const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
-    if ((!up && !down) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((!up && !down) || (keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     const bool press = event->type() == QEvent::KeyPress;
     // The pointer holding an arrow keeps the stepping until it lets go.
@@ -54,16 +78,19 @@ bool ArrowHold::stepKey(const QKeyEvent* event, const KeySteps& steps) {
         return true;
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
         if (press)
-            steps.held(up ? +1 : -1);
+            m_steps.held(up ? +1 : -1);
         return true;
     }
-    if (press && !event->isAutoRepeat()) {
+    if (press && !keyEvent->isAutoRepeat()) {
         m_heldKey = key;
         m_inTap = false;
     } else if (press && m_heldKey == key) {
-        steps.tick(up);
-    } else if (!press && !event->isAutoRepeat() && std::exchange(m_heldKey, 0) == key) {
-        steps.tap(up);
+        m_steps.tick(up);
+    } else if (!press && !keyEvent->isAutoRepeat() && std::exchange(m_heldKey, 0) == key) {
+        for (const Entry& entry : m_entries) {
+            if (entry.entry == watched)
+                (up ? entry.up : entry.down)->trigger();
+        }
         m_inTap = false;
     }
     return true;

@@ -5,8 +5,9 @@
 #include <functional>
 #include <vector>
 
-class QKeyEvent;
+class QAction;
 class QTimer;
+class TEdit;
 class ToolIconButton;
 
 // Press-and-hold of the stepping arrows and of Up and Down in an entry. A held arrow runs its
@@ -17,29 +18,42 @@ class ArrowHold : public QObject {
     Q_OBJECT
 
 public:
-    ArrowHold(QObject* window, bool& inTap);
+    // `tick` is one repeat step up or down, as the timers make it; `held` steps at once by the
+    // held amount in `direction` (+1 or -1). Both run where the window reports what fails.
+    struct Steps {
+        std::function<void(bool up)> tick;
+        std::function<void(int direction)> held;
+    };
+    ArrowHold(QObject* window, bool& inTap, Steps steps);
 
     QTimer* upTimer() const { return m_up; }
     QTimer* downTimer() const { return m_down; }
-    void addArrow(ToolIconButton* arrow);
+
+    // A page's stepping arrows and entry. An arrow's click triggers its step, pressing it
+    // starts the repeat timer and letting go stops it. Up, Down, Page Up and Page Down in the
+    // entry step as the arrows do; a key let go before it repeated triggers its step once.
+    void addStepper(ToolIconButton* upArrow, ToolIconButton* downArrow, TEdit* entry,
+                    QAction* stepUp, QAction* stepDown);
 
     // Lets go of a held arrow or key as its release would, without a step.
     void end();
 
-    // What a key in an entry does: `held` steps by the held amount in `direction` (+1 or -1),
-    // `tick` is one repeat step, `tap` the single step of a key let go before it repeated.
-    struct KeySteps {
-        std::function<void(int direction)> held;
-        std::function<void(bool up)> tick;
-        std::function<void(bool up)> tap;
-    };
-    // Up, Down, Page Up and Page Down in an entry; true when the key was one of them.
-    bool stepKey(const QKeyEvent* event, const KeySteps& steps);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Entry {
+        TEdit* entry;
+        QAction* up;
+        QAction* down;
+    };
+    void addArrow(ToolIconButton* arrow, QAction* step, QTimer* timer);
+
     bool& m_inTap;
+    Steps m_steps;
     QTimer* m_up;
     QTimer* m_down;
     std::vector<ToolIconButton*> m_arrows;
+    std::vector<Entry> m_entries;
     int m_heldKey = 0; // the Up or Down key holding an entry's stepping, 0 when none
 };

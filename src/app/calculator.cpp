@@ -1,26 +1,20 @@
 // The calculator pages' handlers: the SO2 target and its dosage grid, the must weight on the
-// selected scale and its results, and the press-and-hold stepping shared by both pages.
+// selected scale and its results, and the held-arrow steps shared by both pages. The rules
+// themselves (ranges, steps, confirmed text) are the core's.
 
 #include "frmorvelo.h"
 
 #include "dosage.h"
 #include "entry.h"
-#include "explain.h"
 #include "flagguard.h"
 #include "numbertext.h"
-#include "scales.h"
 #include "so2page.h"
 #include "sugarpage.h"
-#include "tooliconbutton.h"
 #include "validatingedit.h"
 
-#include <QAccessible>
-#include <QAction>
 #include <QComboBox>
 #include <QTabWidget>
-#include <QTimer>
 
-#include <cmath>
 #include <utility>
 
 using orvelo::Extended;
@@ -33,16 +27,6 @@ QString fromCore(const std::string& text) {
 
 } // namespace
 
-// Numbers.
-
-Extended TfrmOrvelo::parseEntry(const TEdit* edit) const {
-    return orvelo::ParseNumber(edit->text().toStdString(), m_separator);
-}
-
-QString TfrmOrvelo::formatGeneral(Extended x) const {
-    return fromCore(orvelo::FormatGeneral(x, m_separator));
-}
-
 // SO2 page.
 
 Extended TfrmOrvelo::CheckDosage(Extended x) {
@@ -52,8 +36,9 @@ Extended TfrmOrvelo::CheckDosage(Extended x) {
     const Extended result = orvelo::KeepDosageInRange(x);
     // NaN is moved too, and compares unequal to its bound.
     if (result != x) {
-        Edit1->setText(formatGeneral(result));
-        announceValue(Edit1, formatGeneral(result));
+        const QString text = fromCore(orvelo::FormatGeneral(result, m_separator));
+        Edit1->setText(text);
+        Edit1->announce(text);
     }
     return result;
 }
@@ -67,27 +52,18 @@ void TfrmOrvelo::Edit1Validate(QString& text) {
     ShowDosage(entry.value);
     text = fromCore(entry.text);
     if (entry.moved)
-        announceValue(Edit1, text);
+        Edit1->announce(text);
 }
 
+// A held arrow's release clicks too; the hold stepped already.
 void TfrmOrvelo::actUpExecute() {
-    // A held arrow's release clicks; the hold stepped already.
     if (!std::exchange(InTap, false))
-        stepDosage(+orvelo::DosageTapStep);
+        TabItem31->step(+orvelo::DosageTapStep, m_separator);
 }
 
 void TfrmOrvelo::actDownExecute() {
-    // A held arrow's release clicks; the hold stepped already.
     if (!std::exchange(InTap, false))
-        stepDosage(-orvelo::DosageTapStep);
-}
-
-// A step that ends at a bound is announced, as a confirmed value moved into range is.
-void TfrmOrvelo::stepDosage(Extended delta) {
-    const auto entry = orvelo::StepDosage(Edit1->text().toStdString(), delta, m_separator);
-    Edit1->setText(fromCore(entry.text));
-    if (entry.moved)
-        announceValue(Edit1, fromCore(entry.text));
+        TabItem31->step(-orvelo::DosageTapStep, m_separator);
 }
 
 void TfrmOrvelo::actClearExecute() {
@@ -106,18 +82,17 @@ void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& r
     if (InSugarCalc)
         return;
     FlagGuard applying(InSugarCalc);
-    const orvelo::EntryScale& scale = orvelo::EntryScales().at(static_cast<size_t>(scaleIndex));
+    const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(scaleIndex));
     // Only a value whose results are shown is held to the scale's highest value.
     const auto entry =
         orvelo::ConfirmMustText(scaleIndex, text.toStdString(), m_separator,
                                 update ? orvelo::MustBounds::Both : orvelo::MustBounds::LowestOnly);
-    const Extended v = entry.value;
     if (entry.moved) {
         resultText = fromCore(entry.text);
         edtSugar->setText(resultText);
-        announceValue(edtSugar, resultText);
+        edtSugar->announce(resultText);
     }
-    ((*FsugarCalc).*scale.calc)(v);
+    ((*FsugarCalc).*scale.calc)(entry.value);
     if (update)
         TabItem32->showResults(
             scaleIndex, *FsugarCalc,
@@ -134,23 +109,18 @@ void TfrmOrvelo::ComboBox1Change() {
     const int index = ComboBox1->currentIndex();
     if (index < 0 || index >= orvelo::ScaleCount)
         return;
-    const auto value = orvelo::EntryScales()[static_cast<size_t>(index)].value;
+    const auto value = orvelo::EntryScales()[size_t(index)].value;
     edtSugar->setText(FormatSugarValue(((*FsugarCalc).*value)()));
 }
 
 void TfrmOrvelo::actUpSugarExecute() {
     if (!std::exchange(InTap, false))
-        stepMust(+orvelo::MustTapStep);
+        TabItem32->step(+orvelo::MustTapStep, m_separator);
 }
 
 void TfrmOrvelo::actDownSugarExecute() {
     if (!std::exchange(InTap, false))
-        stepMust(-orvelo::MustTapStep);
-}
-
-void TfrmOrvelo::stepMust(Extended delta) {
-    edtSugar->setText(fromCore(orvelo::StepMust(
-        ComboBox1->currentIndex(), edtSugar->text().toStdString(), delta, m_separator)));
+        TabItem32->step(-orvelo::MustTapStep, m_separator);
 }
 
 void TfrmOrvelo::actClearSugarExecute() {
@@ -159,34 +129,7 @@ void TfrmOrvelo::actClearSugarExecute() {
     ComboBox1Change();
 }
 
-// Screen readers. A clamped value changes what the user typed, so it is announced.
-
-void TfrmOrvelo::announceValue(TEdit* entry, const QString& text) {
-    emit valueAnnounced(entry, text);
-    QAccessibleValueChangeEvent changed(entry, text);
-    QAccessible::updateAccessibility(&changed);
-}
-
-// Press-and-hold. The buttons deliver mouseUp after the click, so a held press is swallowed by
-// the action (InTap set by a tick) before the release handler stops the timer.
-
-void TfrmOrvelo::SpeedButton14MouseDown() {
-    tmrUp->start();
-}
-
-void TfrmOrvelo::SpeedButton14MouseUp() {
-    tmrUp->stop();
-    InTap = false;
-}
-
-void TfrmOrvelo::SpeedButton13MouseDown() {
-    tmrDown->start();
-}
-
-void TfrmOrvelo::SpeedButton13MouseUp() {
-    tmrDown->stop();
-    InTap = false;
-}
+// Press-and-hold: a tick steps the page shown by the held amount and marks the press as held.
 
 void TfrmOrvelo::tmrUpTimer() {
     InTap = true;
@@ -200,7 +143,7 @@ void TfrmOrvelo::tmrDownTimer() {
 
 void TfrmOrvelo::stepHeld(int direction) {
     if (TabControl3->currentWidget() == TabItem31)
-        stepDosage(direction * orvelo::DosageHoldStep);
+        TabItem31->step(direction * orvelo::DosageHoldStep, m_separator);
     if (TabControl3->currentWidget() == TabItem32)
-        stepMust(direction * orvelo::MustHoldStep);
+        TabItem32->step(direction * orvelo::MustHoldStep, m_separator);
 }

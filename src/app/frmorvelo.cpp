@@ -1,43 +1,32 @@
 #include "frmorvelo.h"
 
-#include "aboutscreen.h"
 #include "arrowhold.h"
 #include "buildhelpers.h"
-#include "calculatorscreen.h"
-#include "dictionary.h"
-#include "focusring.h"
 #include "keyedtexts.h"
 #include "logoanimation.h"
 #include "numbertext.h"
 #include "palette.h"
 #include "scales.h"
-#include "so2page.h"
-#include "startscreen.h"
-#include "sugarpage.h"
+#include "shoplinks.h"
+#include "softbutton.h"
 #include "svgpicture.h"
 #include "swiperecognizer.h"
-#include "systemlanguage.h"
 #include "tooliconbutton.h"
 #include "validatingedit.h"
+#include "windowkeys.h"
 #include "windowscale.h"
-#include "windowtexts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <stdexcept>
 #include <utility>
-
-using orvelo::Extended;
 
 namespace {
 
@@ -45,39 +34,16 @@ constexpr int ClientWidth = 375;
 constexpr int ClientHeight = 608;
 constexpr int SwipeThreshold = 50; // px of mostly horizontal travel
 
-char separatorOf(const QLocale& locale) {
-    return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
-}
-
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-TfrmOrvelo::LanguageSource& languageSource() {
-    static TfrmOrvelo::LanguageSource source;
-    return source;
-}
-
-// The two-letter ISO 639 name of the user's locale ("pl", "de"); "en" when the system cannot say.
-std::optional<QString> systemLanguage() {
-    return orvelo::shell::LanguageIdentifier();
-}
-
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
-    : QWidget(parent), m_separator(separatorOf(locale)) {
+    : QWidget(parent), m_separator(locale.decimalPoint() == QStringLiteral(",") ? ',' : '.') {
     setObjectName(QStringLiteral("frmOrvelo"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setWindowIcon(ProgramIcon());
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, OrveloPalette::forestGreen());
-    colours.setColor(QPalette::WindowText, OrveloPalette::whiteSmoke());
-    setPalette(colours);
-
+    OrveloPalette::paintWindow(this);
     m_errorDialog = [this](const QString& message) {
         QMessageBox::critical(this, windowTitle(), message, QMessageBox::Ok);
     };
@@ -86,38 +52,14 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
         return inputMethod && inputMethod->isVisible();
     };
 
-    const LanguageSource& source = languageSource();
-    m_systemLanguage = source ? source() : systemLanguage();
-    loadLang1();
-
-    createActions();
-    m_hold = new ArrowHold(this, InTap);
-    tmrUp = m_hold->upTimer();
-    tmrDown = m_hold->downTimer();
-
     auto* ScaledLayout1 = new QGridLayout(this);
     ScaledLayout1->setContentsMargins(0, 0, 0, 0);
-    layMain = new StartScreen(this);
-    FloatAnimation1 = layMain->logoAnimation();
-    TabControl1 = new QStackedWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabItem1 = new CalculatorScreen(TabControl1);
-    TabControl3 = TabItem1->pages();
-    TabItem31 = TabItem1->so2Page();
-    TabItem32 = TabItem1->sugarPage();
-    Edit1 = TabItem31->entry();
-    edtSugar = TabItem32->entry();
-    ComboBox1 = TabItem32->scaleSelector();
-    TabItem999 = new AboutScreen(TabControl1);
     BuildHelpers::addPageLaidOutLater(TabItem1, [this] { TabControl1->addWidget(TabItem1); });
     TabControl1->addWidget(TabItem999);
     ScaledLayout1->addWidget(layMain, 0, 0);
     ScaledLayout1->addWidget(TabControl1, 0, 0);
-
-    GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
-    GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
-    connectScreens();
-    qApp->installEventFilter(this);
+    connectControls();
 
     retranslateUi();
     FormCreate();
@@ -129,16 +71,68 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     WindowScale::fitToScreen(this, QSize(ClientWidth, ClientHeight));
 }
 
-TfrmOrvelo::~TfrmOrvelo() = default;
+QAction* TfrmOrvelo::addAction(const char* name, void (TfrmOrvelo::*execute)()) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this,
+            [this, execute] { guarded([=] { (this->*execute)(); }); });
+    return action;
+}
+
+// Each control to its action or handler, every call through the error boundary.
+void TfrmOrvelo::connectControls() {
+    const std::pair<ToolIconButton*, QAction*> buttons[] = {
+        {layMain->drawerButton(), actAbout},
+        {TabItem1->backButton(), actStart},
+        {TabItem999->backButton(), actStart},
+        {TabItem31->clearButton(), actClear},
+        {TabItem32->clearButton(), actClearSugar}};
+    for (const auto& [button, action] : buttons)
+        connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
+    connect(layMain->startButton(), &SoftButton::clicked, this,
+            [this] { guarded([this] { Rectangle15Click(); }); });
+
+    m_hold =
+        new ArrowHold(this, InTap,
+                      {[this](bool up) { guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); }); },
+                       [this](int direction) {
+                           guarded([&] { stepHeld(direction); });
+                       }});
+    m_hold->addStepper(TabItem31->upButton(), TabItem31->downButton(), Edit1, actUp, actDown);
+    m_hold->addStepper(TabItem32->upButton(), TabItem32->downButton(), edtSugar, actUpSugar,
+                       actDownSugar);
+    new WindowKeys(this, [this](int& key) { guarded([&] { FormKeyUp(key); }); });
+
+    auto* GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
+    GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
+    connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
+        bool handled = false;
+        guarded([&] { GestureDone(gesture, handled); });
+    });
+
+    const auto report = [this](const std::exception& error) {
+        reportError(error);
+    };
+    Edit1->setOnValidate([this](QString& text) { Edit1Validate(text); });
+    Edit1->setOnError(report);
+    edtSugar->setOnValidate([this](QString& text) { edtSugarValidate(text); });
+    edtSugar->setOnError(report);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { ComboBox1Change(); }); });
+    new ShopLinks(
+        TabItem31, TabItem32, TabItem999,
+        [this](const std::function<void()>& click) { guarded(click); }, this);
+}
 
 void TfrmOrvelo::FormCreate() {
-    SelectLanguage();
+    if (Lang1.select())
+        retranslateUi();
     orvelo::LoadStrings();
 
     FsugarCalc = std::make_unique<orvelo::TSugarCalc>();
-    edtSugar->setText(fromCore(orvelo::FormatNumber(
+    edtSugar->setText(QString::fromStdString(orvelo::FormatNumber(
         FsugarCalc->Brix(), orvelo::EntryScales()[orvelo::Brix].entryFormat, m_separator)));
-    ShowDosage(CheckDosage(parseEntry(Edit1)));
+    ShowDosage(CheckDosage(orvelo::ParseNumber(Edit1->text().toStdString(), m_separator)));
 
     InCheck = false;
     InTap = false;
@@ -147,31 +141,6 @@ void TfrmOrvelo::FormCreate() {
     TabControl1->hide();
     layMain->show();
     FloatAnimation1->start();
-}
-
-void TfrmOrvelo::setLanguageSource(LanguageSource source) {
-    languageSource() = std::move(source);
-}
-
-// Lang1, the dictionary component, as the window is loaded: automatic selection puts the
-// system's language identifier in place of the design language "pl", and only a dictionary the
-// program has for that identifier is installed. "po" or "de" install nothing here.
-void TfrmOrvelo::loadLang1() {
-    const QString code = m_systemLanguage.value_or(QStringLiteral("pl"));
-    if (orvelo::InstallLanguage(code))
-        m_installedLanguage = code;
-}
-
-void TfrmOrvelo::SelectLanguage() {
-    // Without a locale service the dictionary installed while loading stays.
-    if (!m_systemLanguage)
-        return;
-    const QString code = orvelo::MapLanguage(*m_systemLanguage);
-    if (code == m_installedLanguage)
-        return;
-    if (orvelo::InstallLanguage(code))
-        m_installedLanguage = code;
-    retranslateUi();
 }
 
 void TfrmOrvelo::setErrorDialog(std::function<void(const QString&)> dialog) {
@@ -212,8 +181,6 @@ void TfrmOrvelo::retranslateUi() {
     setWindowTitle(QStringLiteral("Orvelo")); // the caption, in every language
     layMain->retranslate();
     TabItem1->retranslate();
-    TabItem31->retranslate();
-    TabItem32->retranslate();
     TabItem999->retranslate();
 }
 
@@ -267,58 +234,11 @@ void TfrmOrvelo::Rectangle15Click() {
     actDosageSO2Execute();
 }
 
-bool TfrmOrvelo::eventFilter(QObject* watched, QEvent* event) {
-    // The Back key belongs to the window whichever control has the focus; an entry would
-    // otherwise keep the key release to itself.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
-        endKeyboardNavigation(this, watched);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QWidget::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (auto* entry = qobject_cast<TEdit*>(watched); entry && entry->window() == this) {
-        const auto tap = [&](bool up) {
-            (entry == Edit1 ? (up ? actUp : actDown) : (up ? actUpSugar : actDownSugar))->trigger();
-        };
-        const auto tick = [&](bool up) {
-            guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); });
-        };
-        const auto held = [&](int direction) {
-            guarded([&] { stepHeld(direction); });
-        };
-        if (m_hold->stepKey(keyEvent, {held, tick, tap}))
-            return true;
-    }
-    if (!widget || widget->window() != this || keyEvent->isAutoRepeat())
-        return false;
-    const bool escape = keyEvent->key() == Qt::Key_Escape;
-    if (event->type() == QEvent::KeyPress) {
-        if (escape)
-            m_escapePressed = true;
-        return false;
-    }
-    // Desktops have no Back key; Escape stands in for it, but only when pressed here too: the
-    // Escape that closed a drop-down list or a dialog must not also leave the screen.
-    if (escape && !std::exchange(m_escapePressed, false))
-        return false;
-    int key = escape ? int(Qt::Key_Back) : keyEvent->key();
-    const int received = key;
-    guarded([&] { FormKeyUp(key); });
-    if (key == 0 && received != 0) {
-        keyEvent->accept();
-        return true;
-    }
-    return false;
-}
-
+// Back leaves a calculator or the About screen for the start screen, unless the on-screen
+// keyboard is up: then the key only closes the keyboard.
 void TfrmOrvelo::FormKeyUp(int& key) {
-    if (key != Qt::Key_Back)
-        return;
-    if (m_keyboardVisible && m_keyboardVisible())
-        return;
-    if (TabControl1->isHidden())
+    if (key != Qt::Key_Back || (m_keyboardVisible && m_keyboardVisible()) ||
+        TabControl1->isHidden())
         return;
     if (TabControl1->currentWidget() == TabItem1) {
         showStart();

@@ -13,13 +13,33 @@
 
 namespace {
 
-// A control and the address it opens. Agent rows and the home page go through their action,
-// as the buttons of a menu would; the others open the address from their click.
+// A control and what its click hands to the shell. Agent rows and the About screen's buttons
+// go through their action, as the buttons of a menu would; the others open from their click.
 struct Link {
     QWidget* control;
-    const char* action; // nullptr: the click opens the address itself
-    const QString* address;
+    const char* action; // nullptr: the click hands over itself
+    std::function<void()> open;
 };
+
+std::function<void()> page(const QString* address) {
+    // Read when clicked, so the address follows the dictionary installed then.
+    return [address] {
+        orvelo::shell::OpenURL(*address);
+    };
+}
+
+void sendMail() {
+    // Line breaks and the indent go in as percent escapes; the texts themselves stay as the
+    // dictionary has them, blanks and apostrophe included, as mail programs accept them.
+    const QString body = orvelo::MailHello + QLatin1String("%0D%0A") +
+                         QLatin1String("%20%20%20%20") + orvelo::MailBody +
+                         QLatin1String("%0D%0A") + QLatin1String("%0D%0A") + orvelo::MailBye;
+    orvelo::shell::SendMail(orvelo::MailRecipient, orvelo::MailSubject, body);
+}
+
+void call() {
+    orvelo::shell::CallPhone(orvelo::OwnerPhone);
+}
 
 } // namespace
 
@@ -27,27 +47,26 @@ ShopLinks::ShopLinks(const So2Page* so2, const SugarPage* sugar, const AboutScre
                      Guard guard, QObject* parent)
     : QObject(parent), m_guard(std::move(guard)) {
     const Link links[] = {
-        {so2->agentButton(0), "actKalda", &orvelo::URLKalda},
-        {so2->agentButton(1), "actTorvex", &orvelo::URLTorvex},
-        {so2->agentButton(2), "actMirasetM", &orvelo::URLMirasetM},
-        {so2->agentButton(3), "actMirasetA", &orvelo::URLMirasetA},
-        {so2->agentButton(4), "actQuantel", &orvelo::URLQuantel},
-        {so2->agentButton(5), "actVardin", &orvelo::URLVardinC},
-        {sugar->scaleButton(0), nullptr, &orvelo::URLBrix},
-        {sugar->scaleButton(1), nullptr, &orvelo::URLCNM},
-        {sugar->scaleButton(2), nullptr, &orvelo::URLKMW},
-        {sugar->scaleButton(3), nullptr, &orvelo::URLOe},
-        {sugar->scaleButton(4), nullptr, &orvelo::URLBlg},
-        {sugar->scaleButton(5), nullptr, &orvelo::URLAlk},
-        {so2->infoButton(), nullptr, &orvelo::URLSO2},
-        {sugar->infoButton(), nullptr, &orvelo::URLRefr},
-        {about->webButton(), "actWWW", &orvelo::OwnerSite},
+        {so2->agentButton(0), "actKalda", page(&orvelo::URLKalda)},
+        {so2->agentButton(1), "actTorvex", page(&orvelo::URLTorvex)},
+        {so2->agentButton(2), "actMirasetM", page(&orvelo::URLMirasetM)},
+        {so2->agentButton(3), "actMirasetA", page(&orvelo::URLMirasetA)},
+        {so2->agentButton(4), "actQuantel", page(&orvelo::URLQuantel)},
+        {so2->agentButton(5), "actVardin", page(&orvelo::URLVardinC)},
+        {sugar->scaleButton(0), nullptr, page(&orvelo::URLBrix)},
+        {sugar->scaleButton(1), nullptr, page(&orvelo::URLCNM)},
+        {sugar->scaleButton(2), nullptr, page(&orvelo::URLKMW)},
+        {sugar->scaleButton(3), nullptr, page(&orvelo::URLOe)},
+        {sugar->scaleButton(4), nullptr, page(&orvelo::URLBlg)},
+        {sugar->scaleButton(5), nullptr, page(&orvelo::URLAlk)},
+        {so2->infoButton(), nullptr, page(&orvelo::URLSO2)},
+        {sugar->infoButton(), nullptr, page(&orvelo::URLRefr)},
+        {about->webButton(), "actWWW", page(&orvelo::OwnerSite)},
+        {about->mailButton(), "actMail", sendMail},
+        {about->callButton(), "actCall", call},
     };
     for (const Link& link : links) {
-        const QString* address = link.address;
-        std::function<void()> open = [address] {
-            orvelo::shell::OpenURL(*address);
-        };
+        std::function<void()> open = link.open;
         if (link.action) {
             auto* action = new QAction(this);
             action->setObjectName(QString::fromLatin1(link.action));

@@ -8,10 +8,11 @@ class AboutScreen;
 class So2Page;
 class SugarPage;
 
-// The outside links: agent names, scale names and the info buttons open the shop's pages, the
-// About screen's web button its home page. Addresses come from the keyed texts and are read when
-// clicked, so they follow the dictionary installed then; a key without an address is handed over
-// as its own name, which OpenURL ignores.
+// The outside links: agent names, scale names and the info buttons open the shop's pages; the
+// About screen's buttons write to the shop, call it or open its home page. Addresses and mail
+// texts come from the keyed texts and are read when clicked, so they follow the dictionary
+// installed then; a key without an address is handed over as its own name, which OpenURL
+// ignores.
 class ShopLinks : public QObject {
     Q_OBJECT
 

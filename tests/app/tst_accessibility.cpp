@@ -218,13 +218,14 @@ void TestAccessibility::clampedValueIsAnnounced() {
     TEdit* entry = f.edit(page == QLatin1String("so2") ? "Edit1" : "edtSugar");
     if (!arrow.isEmpty())
         FormFixture::typeAndReturn(entry, typed);
-    // The window announces through QAccessibleValueChangeEvent, which Qt passes on only while
+    // The entry announces through QAccessibleValueChangeEvent, which Qt passes on only while
     // a screen reader is connected; the signal beside it shows what is announced, and when.
     QList<std::pair<QWidget*, QString>> announcements;
-    connect(f.form.get(), &TfrmOrvelo::valueAnnounced, this,
-            [&](QWidget* control, const QString& text) {
-                announcements.append({control, text});
-            });
+    for (TEdit* announcing : {f.edit("Edit1"), f.edit("edtSugar")}) {
+        connect(announcing, &TEdit::valueAnnounced, this, [&, announcing](const QString& text) {
+            announcements.append({announcing, text});
+        });
+    }
     if (arrow.isEmpty())
         FormFixture::typeAndReturn(entry, typed);
     else

@@ -450,8 +450,10 @@ void TestLook::pressFeedbackTurnsOnlyTheSendersBevel() {
         QCOMPARE(other->bevel()->direction(), other == target ? -45 : 45);
     if (press)
         QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-5, -5)); // let go outside
-    else
-        f.form->Rectangle19MouseLeave(target);
+    else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(target, &leave);
+    }
     for (SoftButton* other : all)
         QCOMPARE(other->bevel()->direction(), 45);
 }

@@ -56,6 +56,8 @@ private slots:
     void backKeyOnStartScreenIsNotConsumed();
     void backButtonsGoToStart();
     void valuesSurviveScreenChanges();
+    void closingWithUnconfirmedTextIsQuiet_data();
+    void closingWithUnconfirmedTextIsQuiet();
     void gestures_data();
     void gestures();
     void mouseDragSwipes_data();
@@ -206,6 +208,35 @@ void TestNavigation::valuesSurviveScreenChanges() {
     QCOMPARE(f.scales()->currentIndex(), 2);
     QCOMPARE(f.edit("edtSugar")->text(), QStringLiteral("90"));
     QCOMPARE(f.text("txtOE"), QStringLiteral("90 °Oe"));
+}
+
+// The window going takes the focus from the entry as another window would: nothing is
+// confirmed then, so no error shows after the window is gone and no handler runs in a window
+// half taken down (the sanitizer build sees any such use).
+void TestNavigation::closingWithUnconfirmedTextIsQuiet_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    // clang-format off
+    QTest::newRow("SO2 in range")    << "so2"   << "Edit1"    << "45";
+    QTest::newRow("SO2 out of range") << "so2"  << "Edit1"    << "900";
+    QTest::newRow("must in range")   << "sugar" << "edtSugar" << "21";
+    QTest::newRow("must unreadable") << "sugar" << "edtSugar" << ",";
+    // clang-format on
+}
+
+void TestNavigation::closingWithUnconfirmedTextIsQuiet() {
+    QFETCH(QString, screen);
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    auto f = std::make_unique<FormFixture>();
+    QVERIFY(f->form->openScreen(screen));
+    QPointer<TEdit> edit = f->edit(entry.toLatin1().constData());
+    FormFixture::retype(edit, typed);
+    QVERIFY(edit->hasFocus());
+    f->form.reset();
+    QVERIFY(edit.isNull());
+    QVERIFY(f->errors.isEmpty());
 }
 
 void TestNavigation::gestures_data() {

@@ -50,4 +50,6 @@ void CalculatorScreen::retranslate() {
     m_pages->setTabText(m_pages->indexOf(m_sugar), WindowText::tr("Sugar and alcohol"));
     m_back->setAccessibleName(WindowText::tr("Back"));
     m_pages->tabBar()->setAccessibleName(WindowText::tr("Calculator pages"));
+    m_so2->retranslate();
+    m_sugar->retranslate();
 }

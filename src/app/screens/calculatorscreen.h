@@ -14,7 +14,7 @@ class CalculatorScreen : public QWidget {
 
 public:
     explicit CalculatorScreen(QWidget* parent);
-    void retranslate();
+    void retranslate(); // the pages' texts too
 
     ToolIconButton* backButton() const { return m_back; }
     QTabWidget* pages() const { return m_pages; }

@@ -217,3 +217,11 @@ void So2Page::showDosage(orvelo::Extended x, char separator) {
     }
     nameCells();
 }
+
+void So2Page::step(orvelo::Extended delta, char separator) {
+    const auto stepped = orvelo::StepDosage(m_entry->text().toStdString(), delta, separator);
+    const QString text = QString::fromStdString(stepped.text);
+    m_entry->setText(text);
+    if (stepped.moved)
+        m_entry->announce(text);
+}

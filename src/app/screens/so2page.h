@@ -26,6 +26,9 @@ public:
     void nameCells();
     // The dosage grid for a target of `x` mg/l, each cell with how its value is made.
     void showDosage(orvelo::Extended x, char separator);
+    // Moves the target by `delta`; a step that ends at a bound is announced, as a confirmed
+    // value moved into range is.
+    void step(orvelo::Extended delta, char separator);
 
     TEdit* entry() const { return m_entry; }
     ToolIconButton* clearButton() const { return m_clear; }

@@ -5,14 +5,10 @@
 #include "buildhelpers.h"
 #include "logoanimation.h"
 #include "softbutton.h"
-#include "svgpicture.h"
 #include "taborder.h"
 #include "tooliconbutton.h"
-#include "windowtexts.h"
-
-#ifdef ORVELO_HAVE_TURNING_LOGO
 #include "turninglogo.h"
-#endif
+#include "windowtexts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -22,17 +18,11 @@ using orvelo::WindowText;
 
 namespace {
 
-QWidget* createLogo(QWidget* parent) {
+TurningLogo* createLogo(QWidget* parent) {
     const QString source = QStringLiteral(":/images/start-logo.svg");
-#ifdef ORVELO_HAVE_TURNING_LOGO
     auto* logo = new TurningLogo(parent);
     logo->setSource(source);
     logo->setImageMargins(30);
-#else
-    auto* logo = new SvgPicture(parent);
-    logo->setSource(source);
-    logo->setMargins(30);
-#endif
     logo->setObjectName(QStringLiteral("Image3D1"));
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     return logo;
@@ -67,7 +57,7 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent) {
     auto* logoColumn = new QVBoxLayout(viewport);
     logoColumn->setContentsMargins(0, 0, 0, 10);
     logoColumn->setSpacing(0);
-    QWidget* logo = createLogo(viewport);
+    TurningLogo* logo = createLogo(viewport);
     m_animation = new LogoAnimation(logo, this);
     m_animation->setObjectName(QStringLiteral("FloatAnimation1"));
     logoColumn->addWidget(logo, 1);

@@ -188,3 +188,8 @@ void SugarPage::showResults(int scale, const orvelo::TSugarCalc& calc, orvelo::O
                          explained[size_t(i)], separator);
     nameCells();
 }
+
+void SugarPage::step(orvelo::Extended delta, char separator) {
+    m_entry->setText(QString::fromStdString(orvelo::StepMust(
+        m_scales->currentIndex(), m_entry->text().toStdString(), delta, separator)));
+}

@@ -31,6 +31,9 @@ public:
     void showResults(int scale, const orvelo::TSugarCalc& calc, orvelo::Origin entryOrigin,
                      char separator);
 
+    // Moves the must weight by `delta` on the selected scale.
+    void step(orvelo::Extended delta, char separator);
+
     QComboBox* scaleSelector() const { return m_scales; }
     TEdit* entry() const { return m_entry; }
     ToolIconButton* clearButton() const { return m_clear; }

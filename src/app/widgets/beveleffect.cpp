@@ -8,12 +8,3 @@ void BevelEffect::setDirection(int direction) {
     m_direction = direction;
     emit changed();
 }
-
-void BevelEffect::turn(QObject* owner, int direction) {
-    if (!owner)
-        return;
-    for (QObject* child : owner->children()) {
-        if (child->metaObject() == &staticMetaObject)
-            static_cast<BevelEffect*>(child)->setDirection(direction);
-    }
-}

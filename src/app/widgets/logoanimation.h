@@ -1,24 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
-class QWidget;
+class TurningLogo;
 
-// The start screen's logo animation as the form sees it: started on the start screen, stopped
-// elsewhere. It drives the turning logo when the program has one and still keeps the state
-// when the logo is a plain picture.
+// The start screen's logo animation as the window sees it: running on the start screen,
+// stopped elsewhere, so the logo costs nothing while it is hidden.
 class LogoAnimation : public QObject {
     Q_OBJECT
 
 public:
-    LogoAnimation(QWidget* logo, QObject* parent = nullptr);
+    LogoAnimation(TurningLogo* logo, QObject* parent = nullptr);
 
     void start();
     void stop();
     bool isRunning() const;
 
 private:
-    QPointer<QWidget> m_logo;
-    bool m_running = false;
+    TurningLogo* m_logo;
 };

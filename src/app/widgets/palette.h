@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 // The window's named colours and its text sizes. Sizes are logical pixels, the unit of the
 // window's 375 × 608 design, so text keeps its proportion to the layout on every screen.
@@ -36,6 +38,15 @@ inline QFont fontOfSize(const QFont& base, int size) {
     QFont font(base);
     font.setPixelSize(size);
     return font;
+}
+
+// The window's own colours: forest green behind everything, text in white smoke.
+inline void paintWindow(QWidget* window) {
+    window->setAutoFillBackground(true);
+    QPalette colours = window->palette();
+    colours.setColor(QPalette::Window, forestGreen());
+    colours.setColor(QPalette::WindowText, whiteSmoke());
+    window->setPalette(colours);
 }
 
 } // namespace OrveloPalette

@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int Raised = 45;  // the bevel's direction at rest
+constexpr int Sunken = -45; // under the pointer and while pressed
 constexpr qreal CornerRadius = 15;
 constexpr int LightAlpha = 170; // strongest highlight, at the edge facing the light
 constexpr int ShadeAlpha = 120; // strongest shadow, at the edge facing away
@@ -196,12 +198,12 @@ qreal SoftButton::cornerRadius() const {
 
 void SoftButton::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    emit mouseEntered();
+    m_bevel->setDirection(Sunken);
 }
 
 void SoftButton::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    emit mouseLeft();
+    m_bevel->setDirection(Raised);
 }
 
 void SoftButton::mousePressEvent(QMouseEvent* event) {
@@ -210,7 +212,7 @@ void SoftButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_pressed = true;
-    emit mousePressed();
+    m_bevel->setDirection(Sunken);
 }
 
 void SoftButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -220,7 +222,7 @@ void SoftButton::mouseReleaseEvent(QMouseEvent* event) {
     }
     m_pressed = false;
     const bool inside = rect().contains(event->position().toPoint());
-    emit mouseReleased();
+    m_bevel->setDirection(Raised);
     if (inside)
         emit clicked();
 }
@@ -232,7 +234,7 @@ void SoftButton::keyPressEvent(QKeyEvent* event) {
     }
     if (!event->isAutoRepeat() && m_keyDown == 0) {
         m_keyDown = event->key();
-        emit mousePressed();
+        m_bevel->setDirection(Sunken);
     }
     event->accept();
 }
@@ -243,7 +245,7 @@ void SoftButton::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     m_keyDown = 0;
-    emit mouseReleased();
+    m_bevel->setDirection(Raised);
     emit clicked();
     event->accept();
 }
@@ -258,7 +260,7 @@ void SoftButton::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     if (m_keyDown != 0) {
         m_keyDown = 0;
-        emit mouseReleased();
+        m_bevel->setDirection(Raised);
     }
     update();
 }

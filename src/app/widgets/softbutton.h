@@ -5,8 +5,8 @@
 class BevelEffect;
 class QLabel;
 
-// A rounded yellow-green button with a bevelled edge and one centred label. It only reports
-// the pointer; the form turns the bevel and decides what a click does.
+// A rounded yellow-green button with a bevelled edge and one centred label. The edge sinks in
+// under the pointer and while pressed; the window decides what a click does.
 // Space or Return on the focused button reports a press and release like the pointer does,
 // so it looks pressed while the key is down and clicks on release. Screen readers see a
 // button named after its label.
@@ -29,10 +29,6 @@ public:
 
 signals:
     void clicked();
-    void mouseEntered();
-    void mouseLeft();
-    void mousePressed();
-    void mouseReleased();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "palette.h"
 #include "windowscale.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -233,4 +234,10 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     confirmTyped();
+}
+
+void TEdit::announce(const QString& text) {
+    emit valueAnnounced(text);
+    QAccessibleValueChangeEvent changed(this, text);
+    QAccessible::updateAccessibility(&changed);
 }

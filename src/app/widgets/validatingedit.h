@@ -42,6 +42,13 @@ public:
 
     bool isValidating() const { return m_validating; }
 
+    // Tells screen readers the entry now holds `text`, a value moved from what the user gave.
+    void announce(const QString& text);
+
+signals:
+    void valueAnnounced(const QString& text);
+
+public:
     QColor caretColour() const;
     bool isCaretBlinking() const;
     // The prompt's font as painted in the current size; its point of interest is the size.
