@@ -1,49 +1,46 @@
 #include "frmorvelo.h"
 
+#include "aboutscreen.h"
 #include "arrowhold.h"
-#include "buildhelpers.h"
+#include "calculatorscreen.h"
+#include "dosage.h"
+#include "entry.h"
+#include "flagguard.h"
 #include "keyedtexts.h"
 #include "logoanimation.h"
 #include "numbertext.h"
-#include "palette.h"
 #include "scales.h"
-#include "shoplinks.h"
-#include "softbutton.h"
-#include "svgpicture.h"
+#include "so2page.h"
+#include "startscreen.h"
+#include "sugarpage.h"
 #include "swiperecognizer.h"
-#include "tooliconbutton.h"
 #include "validatingedit.h"
-#include "windowkeys.h"
 #include "windowscale.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <stdexcept>
 #include <utility>
 
+using orvelo::Extended;
+
 namespace {
 
-constexpr int ClientWidth = 375;
-constexpr int ClientHeight = 608;
-constexpr int SwipeThreshold = 50; // px of mostly horizontal travel
+QString fromCore(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
 TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
     : QWidget(parent), m_separator(locale.decimalPoint() == QStringLiteral(",") ? ',' : '.') {
-    setObjectName(QStringLiteral("frmOrvelo"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(ProgramIcon());
-    OrveloPalette::paintWindow(this);
     m_errorDialog = [this](const QString& message) {
         QMessageBox::critical(this, windowTitle(), message, QMessageBox::Ok);
     };
@@ -51,86 +48,23 @@ TfrmOrvelo::TfrmOrvelo(const QLocale& locale, QWidget* parent)
         const QInputMethod* inputMethod = QGuiApplication::inputMethod();
         return inputMethod && inputMethod->isVisible();
     };
-
-    auto* ScaledLayout1 = new QGridLayout(this);
-    ScaledLayout1->setContentsMargins(0, 0, 0, 0);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    BuildHelpers::addPageLaidOutLater(TabItem1, [this] { TabControl1->addWidget(TabItem1); });
-    TabControl1->addWidget(TabItem999);
-    ScaledLayout1->addWidget(layMain, 0, 0);
-    ScaledLayout1->addWidget(TabControl1, 0, 0);
-    connectControls();
-
-    retranslateUi();
+    setupUi(this);
+    retranslateUi(this);
     FormCreate();
     // Every text is set by now; the language change that installing the dictionary queued for
     // this window would only set them all again, and make every widget redo its text.
     QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
-
     // Centred; a screen too small for the design gets the window scaled down to fit.
-    WindowScale::fitToScreen(this, QSize(ClientWidth, ClientHeight));
-}
-
-QAction* TfrmOrvelo::addAction(const char* name, void (TfrmOrvelo::*execute)()) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this,
-            [this, execute] { guarded([=] { (this->*execute)(); }); });
-    return action;
-}
-
-// Each control to its action or handler, every call through the error boundary.
-void TfrmOrvelo::connectControls() {
-    const std::pair<ToolIconButton*, QAction*> buttons[] = {
-        {layMain->drawerButton(), actAbout},
-        {TabItem1->backButton(), actStart},
-        {TabItem999->backButton(), actStart},
-        {TabItem31->clearButton(), actClear},
-        {TabItem32->clearButton(), actClearSugar}};
-    for (const auto& [button, action] : buttons)
-        connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
-    connect(layMain->startButton(), &SoftButton::clicked, this,
-            [this] { guarded([this] { Rectangle15Click(); }); });
-
-    m_hold =
-        new ArrowHold(this, InTap,
-                      {[this](bool up) { guarded([&] { up ? tmrUpTimer() : tmrDownTimer(); }); },
-                       [this](int direction) {
-                           guarded([&] { stepHeld(direction); });
-                       }});
-    m_hold->addStepper(TabItem31->upButton(), TabItem31->downButton(), Edit1, actUp, actDown);
-    m_hold->addStepper(TabItem32->upButton(), TabItem32->downButton(), edtSugar, actUpSugar,
-                       actDownSugar);
-    new WindowKeys(this, [this](int& key) { guarded([&] { FormKeyUp(key); }); });
-
-    auto* GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
-    GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
-    connect(GestureManager1, &SwipeRecognizer::swiped, this, [this](int gesture) {
-        bool handled = false;
-        guarded([&] { GestureDone(gesture, handled); });
-    });
-
-    const auto report = [this](const std::exception& error) {
-        reportError(error);
-    };
-    Edit1->setOnValidate([this](QString& text) { Edit1Validate(text); });
-    Edit1->setOnError(report);
-    edtSugar->setOnValidate([this](QString& text) { edtSugarValidate(text); });
-    edtSugar->setOnError(report);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { ComboBox1Change(); }); });
-    new ShopLinks(
-        TabItem31, TabItem32, TabItem999,
-        [this](const std::function<void()>& click) { guarded(click); }, this);
+    WindowScale::fitToScreen(this, DesignSize);
 }
 
 void TfrmOrvelo::FormCreate() {
     if (Lang1.select())
-        retranslateUi();
+        retranslateUi(this);
     orvelo::LoadStrings();
 
     FsugarCalc = std::make_unique<orvelo::TSugarCalc>();
-    edtSugar->setText(QString::fromStdString(orvelo::FormatNumber(
+    edtSugar->setText(fromCore(orvelo::FormatNumber(
         FsugarCalc->Brix(), orvelo::EntryScales()[orvelo::Brix].entryFormat, m_separator)));
     ShowDosage(CheckDosage(orvelo::ParseNumber(Edit1->text().toStdString(), m_separator)));
 
@@ -141,14 +75,6 @@ void TfrmOrvelo::FormCreate() {
     TabControl1->hide();
     layMain->show();
     FloatAnimation1->start();
-}
-
-void TfrmOrvelo::setErrorDialog(std::function<void(const QString&)> dialog) {
-    m_errorDialog = std::move(dialog);
-}
-
-void TfrmOrvelo::setKeyboardVisibleQuery(std::function<bool()> query) {
-    m_keyboardVisible = std::move(query);
 }
 
 bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
@@ -173,15 +99,8 @@ void TfrmOrvelo::reportError(const std::exception& error) {
 
 void TfrmOrvelo::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
+        retranslateUi(this);
     QWidget::changeEvent(event);
-}
-
-void TfrmOrvelo::retranslateUi() {
-    setWindowTitle(QStringLiteral("Orvelo")); // the caption, in every language
-    layMain->retranslate();
-    TabItem1->retranslate();
-    TabItem999->retranslate();
 }
 
 bool TfrmOrvelo::openScreen(const QString& name) {
@@ -261,4 +180,128 @@ void TfrmOrvelo::GestureDone(int gesture, bool& handled) {
             TabControl3->setCurrentIndex(page - 1);
         handled = true;
     }
+}
+
+// The calculator pages: the SO2 target and its dosage grid, the must weight on the selected
+// scale and its results. The rules themselves (ranges, steps, confirmed text) are the core's.
+
+// SO2 page.
+
+Extended TfrmOrvelo::CheckDosage(Extended x) {
+    if (InCheck)
+        return x;
+    FlagGuard checking(InCheck);
+    const Extended result = orvelo::KeepDosageInRange(x);
+    // NaN is moved too, and compares unequal to its bound.
+    if (result != x) {
+        const QString text = fromCore(orvelo::FormatGeneral(result, m_separator));
+        Edit1->setText(text);
+        Edit1->announce(text);
+    }
+    return result;
+}
+
+void TfrmOrvelo::ShowDosage(Extended x) {
+    TabItem31->showDosage(x, m_separator);
+}
+
+void TfrmOrvelo::Edit1Validate(QString& text) {
+    const auto entry = orvelo::ConfirmDosageText(text.toStdString(), m_separator);
+    ShowDosage(entry.value);
+    text = fromCore(entry.text);
+    if (entry.moved)
+        Edit1->announce(text);
+}
+
+// A held arrow's release clicks too; the hold stepped already.
+void TfrmOrvelo::actUpExecute() {
+    if (!std::exchange(InTap, false))
+        TabItem31->step(+orvelo::DosageTapStep, m_separator);
+}
+
+void TfrmOrvelo::actDownExecute() {
+    if (!std::exchange(InTap, false))
+        TabItem31->step(-orvelo::DosageTapStep, m_separator);
+}
+
+void TfrmOrvelo::actClearExecute() {
+    Edit1->setText(fromCore(orvelo::ClearedDosageText()));
+}
+
+// Sugar page.
+
+QString TfrmOrvelo::FormatSugarValue(Extended x) const {
+    return fromCore(orvelo::FormatMustEntry(ComboBox1->currentIndex(), x, m_separator));
+}
+
+void TfrmOrvelo::ApplySugarValue(int scaleIndex, const QString& text, QString& resultText,
+                                 bool update) {
+    resultText = text;
+    if (InSugarCalc)
+        return;
+    FlagGuard applying(InSugarCalc);
+    const orvelo::EntryScale& scale = orvelo::EntryScales().at(size_t(scaleIndex));
+    // Only a value whose results are shown is held to the scale's highest value.
+    const auto entry =
+        orvelo::ConfirmMustText(scaleIndex, text.toStdString(), m_separator,
+                                update ? orvelo::MustBounds::Both : orvelo::MustBounds::LowestOnly);
+    if (entry.moved) {
+        resultText = fromCore(entry.text);
+        edtSugar->setText(resultText);
+        edtSugar->announce(resultText);
+    }
+    ((*FsugarCalc).*scale.calc)(entry.value);
+    if (update)
+        TabItem32->showResults(
+            scaleIndex, *FsugarCalc,
+            entry.moved ? orvelo::Origin::MovedIntoRange : orvelo::Origin::Entered, m_separator);
+}
+
+void TfrmOrvelo::edtSugarValidate(QString& text) {
+    QString result;
+    ApplySugarValue(ComboBox1->currentIndex(), text, result, true);
+    text = result;
+}
+
+void TfrmOrvelo::ComboBox1Change() {
+    const int index = ComboBox1->currentIndex();
+    if (index < 0 || index >= orvelo::ScaleCount)
+        return;
+    const auto value = orvelo::EntryScales()[size_t(index)].value;
+    edtSugar->setText(FormatSugarValue(((*FsugarCalc).*value)()));
+}
+
+void TfrmOrvelo::actUpSugarExecute() {
+    if (!std::exchange(InTap, false))
+        TabItem32->step(+orvelo::MustTapStep, m_separator);
+}
+
+void TfrmOrvelo::actDownSugarExecute() {
+    if (!std::exchange(InTap, false))
+        TabItem32->step(-orvelo::MustTapStep, m_separator);
+}
+
+void TfrmOrvelo::actClearSugarExecute() {
+    QString ignored;
+    ApplySugarValue(orvelo::ClearedMustScale, fromCore(orvelo::ClearedMustText()), ignored, false);
+    ComboBox1Change();
+}
+
+// Press-and-hold: a tick steps the page shown by the held amount and marks the press as held.
+
+void TfrmOrvelo::tmrUpTimer() {
+    InTap = true;
+    stepHeld(+1);
+}
+
+void TfrmOrvelo::tmrDownTimer() {
+    InTap = true;
+    stepHeld(-1);
+}
+
+void TfrmOrvelo::stepHeld(int direction) {
+    if (TabControl3->currentWidget() == TabItem31)
+        TabItem31->step(direction * orvelo::DosageHoldStep, m_separator);
+    if (TabControl3->currentWidget() == TabItem32)
+        TabItem32->step(direction * orvelo::MustHoldStep, m_separator);
 }

@@ -12,36 +12,27 @@
 // readers. `InCheck`, `InSugarCalc` and `InTap` stop the cycle from re-entering itself and
 // keep a held arrow from adding a last single step. Exceptions never leave a handler: each
 // event boundary reports them through the error dialog, and the state before the failing step
-// stays. The screens (screens/) build their controls and texts; ArrowHold owns the repeat
-// timers and the press-and-hold, WindowKeys brings the Back key here from any control, and
-// ShopLinks hands the shop's addresses to the shell.
+// stays. FormDescription makes the window's parts and binds their events to the handlers; the
+// screens (screens/) build their controls and texts; ArrowHold owns the repeat timers and the
+// press-and-hold, WindowKeys brings the Back key here from any control, and ShopLinks hands
+// the shop's addresses to the shell.
 
-#include "aboutscreen.h"
-#include "calculatorscreen.h"
 #include "extended.h"
-#include "so2page.h"
-#include "startscreen.h"
+#include "formdescription.h"
 #include "sugarcalc.h"
-#include "sugarpage.h"
 #include "windowlanguage.h"
 
 #include <QLocale>
-#include <QStackedWidget>
 #include <QWidget>
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
-class ArrowHold;
-class LogoAnimation;
-class QAction;
-class QComboBox;
-class QTabWidget;
-class TEdit;
-
-class TfrmOrvelo : public QWidget {
+class TfrmOrvelo : public QWidget, private FormDescription {
     Q_OBJECT
+    friend class FormDescription; // binds the controls to the handlers
 
 public:
     // The locale decides the decimal separator of every number shown or parsed.
@@ -52,8 +43,12 @@ public:
     static void setLanguageSource(LanguageSource source) { WindowLanguage::setSource(source); }
 
     // Seams for tests and embedding.
-    void setErrorDialog(std::function<void(const QString& message)> dialog);
-    void setKeyboardVisibleQuery(std::function<bool()> query);
+    void setErrorDialog(std::function<void(const QString& message)> dialog) {
+        m_errorDialog = std::move(dialog);
+    }
+    void setKeyboardVisibleQuery(std::function<bool()> query) {
+        m_keyboardVisible = std::move(query);
+    }
 
     bool inCheck() const { return InCheck; }
     bool inTap() const { return InTap; }
@@ -95,47 +90,21 @@ protected:
 
 private:
     void FormCreate();
-    void retranslateUi();
-    QAction* addAction(const char* name, void (TfrmOrvelo::*execute)());
-    void connectControls();
     void showStart();
     void showPage(QWidget* page);
+    void stepHeld(int direction); // one held-arrow step on the page shown
 
     // Runs a handler at an event boundary: an exception is reported, never passed on.
     bool guarded(const std::function<void()>& handler);
     void reportError(const std::exception& error);
 
-    void stepHeld(int direction); // one held-arrow step on the page shown
-
     bool InCheck = false;
     bool InTap = false;
     bool InSugarCalc = false;
     std::unique_ptr<orvelo::TSugarCalc> FsugarCalc;
+    WindowLanguage Lang1; // made first: the dictionary goes in as the window is read
+
     char m_separator;
     std::function<void(const QString&)> m_errorDialog;
     std::function<bool()> m_keyboardVisible;
-
-    // The window's parts, made in this order: the dictionary first, as a form loads it.
-    WindowLanguage Lang1;
-    QAction* actStart = addAction("actStart", &TfrmOrvelo::actStartExecute);
-    QAction* actAbout = addAction("actAbout", &TfrmOrvelo::actAboutExecute);
-    QAction* actDosageSO2 = addAction("actDosageSO2", &TfrmOrvelo::actDosageSO2Execute);
-    QAction* actUp = addAction("actUp", &TfrmOrvelo::actUpExecute);
-    QAction* actDown = addAction("actDown", &TfrmOrvelo::actDownExecute);
-    QAction* actClear = addAction("actClear", &TfrmOrvelo::actClearExecute);
-    QAction* actUpSugar = addAction("actUpSugar", &TfrmOrvelo::actUpSugarExecute);
-    QAction* actDownSugar = addAction("actDownSugar", &TfrmOrvelo::actDownSugarExecute);
-    QAction* actClearSugar = addAction("actClearSugar", &TfrmOrvelo::actClearSugarExecute);
-    StartScreen* layMain = new StartScreen(this);
-    LogoAnimation* FloatAnimation1 = layMain->logoAnimation();
-    QStackedWidget* TabControl1 = new QStackedWidget(this); // the calculator or About
-    CalculatorScreen* TabItem1 = new CalculatorScreen(TabControl1);
-    AboutScreen* TabItem999 = new AboutScreen(TabControl1);
-    QTabWidget* TabControl3 = TabItem1->pages();
-    So2Page* TabItem31 = TabItem1->so2Page();
-    SugarPage* TabItem32 = TabItem1->sugarPage();
-    TEdit* Edit1 = TabItem31->entry();
-    TEdit* edtSugar = TabItem32->entry();
-    QComboBox* ComboBox1 = TabItem32->scaleSelector();
-    ArrowHold* m_hold = nullptr;
 };
