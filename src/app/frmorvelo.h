@@ -102,7 +102,7 @@ private:
     bool InTap = false;
     bool InSugarCalc = false;
     std::unique_ptr<orvelo::TSugarCalc> FsugarCalc;
-    WindowLanguage Lang1; // made first: the dictionary goes in as the window is read
+    WindowLanguage Lang1; // installs the dictionary before the parts are made, as a form loads it
 
     char m_separator;
     std::function<void(const QString&)> m_errorDialog;
