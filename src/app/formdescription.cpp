@@ -28,8 +28,6 @@ namespace {
 
 constexpr int SwipeThreshold = 50; // px of mostly horizontal travel
 
-using Handler = void (TfrmOrvelo::*)();
-
 } // namespace
 
 void FormDescription::setupUi(TfrmOrvelo* form) {
@@ -40,11 +38,10 @@ void FormDescription::setupUi(TfrmOrvelo* form) {
     form->setWindowIcon(ProgramIcon());
     OrveloPalette::paintWindow(form);
 
-    const auto action = [form](const char* name, Handler execute) {
+    const auto action = [form](const char* name, void (TfrmOrvelo::*execute)()) {
         auto* created = new QAction(form);
         created->setObjectName(QString::fromLatin1(name));
-        QObject::connect(created, &QAction::triggered, form,
-                         [form, execute] { form->guarded([=] { (form->*execute)(); }); });
+        QObject::connect(created, &QAction::triggered, form, slot(form, execute));
         return created;
     };
     actStart = action("actStart", &TfrmOrvelo::actStartExecute);
@@ -79,13 +76,14 @@ void FormDescription::setupUi(TfrmOrvelo* form) {
     bindControls(form);
 }
 
+std::function<void()> FormDescription::slot(TfrmOrvelo* form, void (TfrmOrvelo::*handler)()) {
+    return [form, handler] {
+        form->guarded([=] { (form->*handler)(); });
+    };
+}
+
 // Every event reaches its handler through the window's error boundary.
 void FormDescription::bindControls(TfrmOrvelo* form) {
-    const auto guarded = [form](Handler handler) {
-        return [form, handler] {
-            form->guarded([=] { (form->*handler)(); });
-        };
-    };
     const std::pair<ToolIconButton*, QAction*> buttons[] = {
         {layMain->drawerButton(), actAbout},
         {TabItem1->backButton(), actStart},
@@ -95,7 +93,7 @@ void FormDescription::bindControls(TfrmOrvelo* form) {
     for (const auto& [button, action] : buttons)
         QObject::connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
     QObject::connect(layMain->startButton(), &SoftButton::clicked, form,
-                     guarded(&TfrmOrvelo::Rectangle15Click));
+                     slot(form, &TfrmOrvelo::Rectangle15Click));
 
     const auto tick = [form](bool up) {
         form->guarded([=] { up ? form->tmrUpTimer() : form->tmrDownTimer(); });
@@ -121,7 +119,7 @@ void FormDescription::bindControls(TfrmOrvelo* form) {
     Edit1->setOnValidate([form](QString& text) { form->Edit1Validate(text); });
     edtSugar->setOnValidate([form](QString& text) { form->edtSugarValidate(text); });
     QObject::connect(ComboBox1, &QComboBox::currentIndexChanged, form,
-                     guarded(&TfrmOrvelo::ComboBox1Change));
+                     slot(form, &TfrmOrvelo::ComboBox1Change));
     new ShopLinks(
         TabItem31, TabItem32, TabItem999,
         [form](const std::function<void()>& click) { form->guarded(click); }, form);

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <functional>
+
 class AboutScreen;
 class ArrowHold;
 class CalculatorScreen;
@@ -54,4 +56,6 @@ protected:
 
 private:
     void bindControls(TfrmOrvelo* form);
+    // A slot that runs `handler` where the window reports what fails.
+    static std::function<void()> slot(TfrmOrvelo* form, void (TfrmOrvelo::*handler)());
 };
