@@ -1,60 +1,31 @@
 #include "json.h"
 
-#include <charconv>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+
 #include <cmath>
-#include <cstdio>
 
 namespace orvelo::cli {
 
+namespace {
+
+// One value as Qt's JSON writer writes it. The reports put their objects together themselves,
+// because QJsonObject would sort the keys out of the window's order.
+std::string Written(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
+}
+
+} // namespace
+
 std::string JsonString(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.push_back('"');
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out.push_back(c);
-            }
-        }
-    }
-    out.push_back('"');
-    return out;
+    return Written(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 std::string JsonNumber(Extended value) {
     const double number = static_cast<double>(value);
-    if (!std::isfinite(number))
-        return "null";
-    // Shortest text that reads back as the same double; never locale-dependent.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
+    return std::isfinite(number) ? Written(number) : "null";
 }
 
 } // namespace orvelo::cli

@@ -7,6 +7,8 @@
 
 namespace orvelo::cli {
 
+// Single JSON values, written by Qt's JSON writer.
+
 // A JSON string literal, quotes included: quotes, backslashes and control characters escaped,
 // everything else (UTF-8 included) passed through as it is.
 std::string JsonString(std::string_view text);
