@@ -13,8 +13,7 @@ WindowKeys::WindowKeys(QWidget* window, KeyUp keyUp)
     qApp->installEventFilter(this);
 }
 
-// Gone before the window's controls are, so none of their last events reaches a window half
-// taken down.
+// The application outlives the window: its list of filters must not keep this one.
 WindowKeys::~WindowKeys() {
     qApp->removeEventFilter(this);
 }
