@@ -77,16 +77,14 @@ void TfrmOrvelo::FormCreate() {
     FloatAnimation1->start();
 }
 
-bool TfrmOrvelo::guarded(const std::function<void()>& handler) {
+void TfrmOrvelo::guarded(const std::function<void()>& handler) {
     try {
         handler();
-        return true;
     } catch (const std::exception& error) {
         reportError(error);
     } catch (...) {
         reportError(std::runtime_error("Unexpected error"));
     }
-    return false;
 }
 
 void TfrmOrvelo::reportError(const std::exception& error) {

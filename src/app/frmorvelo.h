@@ -95,7 +95,7 @@ private:
     void stepHeld(int direction); // one held-arrow step on the page shown
 
     // Runs a handler at an event boundary: an exception is reported, never passed on.
-    bool guarded(const std::function<void()>& handler);
+    void guarded(const std::function<void()>& handler);
     void reportError(const std::exception& error);
 
     bool InCheck = false;
