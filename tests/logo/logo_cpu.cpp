@@ -1,7 +1,9 @@
 // Measures the processor time the start logo costs: turning on screen, stopped on screen, and
 // stopped and hidden (as while the calculator screen shows). Prints one line per phase: the
-// processor time as a share of one core, and the frames painted, also per second, to set
-// against the screen's refresh rate printed first.
+// processor time as a share of one core, the frames painted, also per second, to set against
+// the screen's refresh rate printed first, and the processor time per frame. A last phase
+// repaints a bare widget of the same size on the same animation ticks and draws nothing: what
+// the toolkit and the window system cost for each frame, whatever the logo draws.
 // Usage: logo_cpu [SECONDS_PER_PHASE]   (default 5)
 //
 // Processor time is std::clock(): on Linux the time of all the process's threads, user and
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <ctime>
 
@@ -56,9 +59,21 @@ void report(QTextStream& out, const char* name, const Phase& phase) {
         << QString::number(phase.wallSeconds, 'f', 2)
         << " s = " << QString::number(100.0 * phase.cpuSeconds / phase.wallSeconds, 'f', 1)
         << " % of one core, " << phase.paints << " paints ("
-        << QString::number(phase.paints / phase.wallSeconds, 'f', 1) << " a second)\n";
+        << QString::number(phase.paints / phase.wallSeconds, 'f', 1) << " a second";
+    if (phase.paints > 0)
+        out << ", " << QString::number(1e6 * phase.cpuSeconds / phase.paints, 'f', 0) << " us each";
+    out << ")\n";
     out.flush();
 }
+
+// Paints nothing, so that only the toolkit's and the window system's part of a frame is left.
+class BareWidget : public QWidget {
+public:
+    BareWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
 
 } // namespace
 
@@ -93,5 +108,20 @@ int main(int argc, char** argv) {
     report(out, "stopped, shown", measure(milliseconds, counter));
     logo.hide();
     report(out, "stopped, hidden", measure(milliseconds, counter));
+
+    // The same animation as the logo's, repainting the whole bare widget on every tick.
+    BareWidget bare;
+    bare.resize(logo.size());
+    bare.installEventFilter(&counter);
+    QVariantAnimation ticks;
+    ticks.setStartValue(0.0);
+    ticks.setEndValue(1.0);
+    ticks.setDuration(5000);
+    ticks.setLoopCount(-1);
+    QObject::connect(&ticks, &QVariantAnimation::valueChanged, &bare, [&bare] { bare.repaint(); });
+    bare.show();
+    measure(500, counter);
+    ticks.start();
+    report(out, "bare widget, repainted", measure(milliseconds, counter));
     return 0;
 }

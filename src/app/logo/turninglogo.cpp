@@ -1,5 +1,7 @@
 #include "app/logo/turninglogo.h"
 
+#include "app/logo/columnmix.h"
+
 #include <QEasingCurve>
 #include <QEvent>
 #include <QPaintEngine>
@@ -27,23 +29,6 @@ constexpr qreal cameraDistanceInWidths = 2.0;
 // A turn that moves no point of the picture's outline by this many device pixels would paint
 // the same frame again.
 constexpr qreal unseenMove = 0.5;
-
-// Colours are mixed with each channel spread to 16 bits of one 64-bit word, so that one
-// multiplication weighs all four.
-constexpr quint64 channels = 0x00FF00FF00FF00FFull;
-
-inline quint64 spread(quint32 colour) {
-    return (quint64(colour) | (quint64(colour) << 24)) & channels;
-}
-
-inline quint32 pack(quint64 spreadColour) {
-    return quint32(spreadColour | (spreadColour >> 24));
-}
-
-// t out of 256 of the second colour.
-inline quint64 mix(quint64 a, quint64 b, quint64 t) {
-    return ((a * (256 - t) + b * t) >> 8) & channels;
-}
 
 } // namespace
 
@@ -373,21 +358,15 @@ void TurningLogo::drawTurned(QImage& target, const QPoint& origin, const QRect& 
         const auto mixFrom = std::size_t(v >> 16);
         const auto mixTo =
             std::min(columnLength - 1, std::size_t((v + step * (end - first - 1)) >> 16) + 1);
-        for (std::size_t i = mixFrom; i <= mixTo; ++i)
-            m_mixed[i] = mix(spread(columnA[i]), spread(columnB[i]), across);
+        ColumnMix::mixColumns(columnA, columnB, m_mixed.data(), mixFrom, mixTo, across);
         if (sliver) {
             const qreal covered =
                 qMin<qreal>(column + 1, rightEdge) - qMax<qreal>(column, leftEdge);
-            const auto part = quint64(qBound<qreal>(0, covered, 1) * 256);
-            for (std::size_t i = mixFrom; i <= mixTo; ++i)
-                m_mixed[i] = mix(spread(background), m_mixed[i], part);
+            ColumnMix::tintColumn(m_mixed.data(), mixFrom, mixTo, background,
+                                  quint32(qBound<qreal>(0, covered, 1) * 256));
         }
-
-        quint32* out = frame + std::ptrdiff_t(first) * stride + column;
-        for (int row = first; row < end; ++row, v += step, out += stride) {
-            const auto above = std::size_t(v >> 16);
-            *out = pack(mix(m_mixed[above], m_mixed[above + 1], quint64((v >> 8) & 0xFF)));
-        }
+        ColumnMix::resampleColumn(m_mixed.data(), frame + std::ptrdiff_t(first) * stride + column,
+                                  stride, end - first, v, step);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     struct Narrowed {
         int width = 0;
         // (width + 2) columns of (picture height + 2) pixels, packed as the screen's are: half
-        // the memory of spread channels, which the frame reads many times over
+        // the memory of widened channels, which the frame reads many times over
         std::vector<quint32> columns;
         std::vector<int> drawnFrom; // per column, the first and last row not background
         std::vector<int> drawnTo;
@@ -73,7 +73,7 @@ private:
     QTimer* m_startDelay = nullptr;
     QPixmap m_picture;
     std::vector<Narrowed> m_narrowed;
-    std::vector<quint64> m_mixed; // one column, mixed from two picture columns
+    std::vector<quint64> m_mixed; // one column mixed from two picture columns, widened
     QImage m_frame;
     QElapsedTimer m_clock;
     qint64 m_lastRefresh = -1;
