@@ -82,16 +82,11 @@ void BatchSo2Page::build() {
     QWidget* backdrop = column->parentWidget();
     column->setContentsMargins(0, 6, 0, 0);
 
-    auto* agentRow = new QHBoxLayout;
-    agentRow->setContentsMargins(10, 0, 10, 0);
-    agentRow->setSpacing(0);
-    m_agent = batchSelector(backdrop, "cmbBatchAgent", AgentItems);
-    agentRow->addWidget(m_agent, 1);
-    agentRow->addSpacing(6);
-    m_clear = toolButton(backdrop, "btnBatchClear", "stoptoolbutton", QSize(40, 36));
-    m_clear->setIconTint(OrveloPalette::white());
-    agentRow->addWidget(m_clear);
-    column->addLayout(agentRow);
+    const SelectorRow agentRow =
+        selectorRow(backdrop, "cmbBatchAgent", AgentItems, "btnBatchClear");
+    m_agent = agentRow.selector;
+    m_clear = agentRow.clear;
+    column->addLayout(agentRow.layout);
 
     // The entries in slots of fixed shares: rows the agent or target does not use leave their
     // slot empty rather than move the others, and a scaled window places each slot once.

@@ -103,16 +103,10 @@ void MustToWinePage::build() {
     QWidget* backdrop = column->parentWidget();
     column->setContentsMargins(0, 6, 0, 0);
 
-    auto* taskRow = new QHBoxLayout;
-    taskRow->setContentsMargins(10, 0, 10, 0);
-    taskRow->setSpacing(0);
-    m_task = batchSelector(backdrop, "cmbMustTask", TaskCount);
-    taskRow->addWidget(m_task, 1);
-    taskRow->addSpacing(6);
-    m_clear = toolButton(backdrop, "btnMustClear", "stoptoolbutton", QSize(40, 36));
-    m_clear->setIconTint(OrveloPalette::white());
-    taskRow->addWidget(m_clear);
-    column->addLayout(taskRow);
+    const SelectorRow taskRow = selectorRow(backdrop, "cmbMustTask", TaskCount, "btnMustClear");
+    m_task = taskRow.selector;
+    m_clear = taskRow.clear;
+    column->addLayout(taskRow.layout);
     column->addSpacing(6);
 
     std::vector<QWidget*> tabOrder{m_task, m_clear};

@@ -138,3 +138,18 @@ QComboBox* batchSelector(QWidget* parent, const char* name, int items) {
         box->addItem(QString());
     return box;
 }
+
+SelectorRow selectorRow(QWidget* backdrop, const char* selectorName, int items,
+                        const char* clearName) {
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(0);
+    QComboBox* selector = batchSelector(backdrop, selectorName, items);
+    layout->addWidget(selector, 1);
+    layout->addSpacing(6);
+    ToolIconButton* clear =
+        BuildHelpers::toolButton(backdrop, clearName, "stoptoolbutton", QSize(40, 36));
+    clear->setIconTint(OrveloPalette::white());
+    layout->addWidget(clear);
+    return {layout, selector, clear};
+}

@@ -10,6 +10,7 @@
 class FractionGrid;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class TEdit;
 class ToolIconButton;
@@ -59,3 +60,12 @@ private:
 QLabel* batchResultCell(QWidget* parent, FractionGrid* grid, int row, const QString& name);
 // A batch page's list, drawn as the sugar page's scale selector, with `items` empty items.
 QComboBox* batchSelector(QWidget* parent, const char* name, int items);
+
+// A batch page's first row: its list across the page and the button that clears the page.
+struct SelectorRow {
+    QHBoxLayout* layout;
+    QComboBox* selector;
+    ToolIconButton* clear;
+};
+SelectorRow selectorRow(QWidget* backdrop, const char* selectorName, int items,
+                        const char* clearName);
