@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Watches for the real modal error dialog, notes its text and closes it with Return after
 // holdMs, longer than a repeat tick, so timers get their chance to tick inside its event loop.
@@ -177,3 +180,37 @@ struct FormFixture {
     QStringList errors;
     bool keyboardVisible = false;
 };
+
+// Both decimal separators a user's system may give.
+inline const QLocale Point = QLocale::c();
+inline const QLocale Comma(QLocale::Polish, QLocale::Poland);
+
+// The language the next window takes, as if the system had said so.
+inline void useLanguage(const QString& code) {
+    TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
+}
+
+// The stored values the next page reads and writes, in a file of the test's own.
+inline void useStoredValuesIn(const QString& file) {
+    PageSettings::setSource(
+        [file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); });
+}
+
+// Chooses an item of a list with the keyboard: Home, then Down as often as needed.
+inline void choose(QComboBox* box, int index) {
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+// Opens a calculator page by clicking its tab, as a user does.
+template <typename Page> Page* openTab(FormFixture& f, const char* name) {
+    f.openSo2Page();
+    QTabBar* bar = f.pages()->tabBar();
+    auto* page = f.find<Page>(name);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pages()->indexOf(page)).center());
+    if (f.pages()->currentWidget() != page)
+        qFatal("the tab did not open the page");
+    return page;
+}

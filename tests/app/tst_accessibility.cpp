@@ -42,9 +42,6 @@ private slots:
     void clampedValueIsAnnounced();
 
 private:
-    static void useLanguage(const QString& code) {
-        TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
-    }
     // The names met by tabbing through each screen with the real Tab key, by control.
     static QHash<QString, QString> namesByTab(FormFixture& f);
 };

@@ -43,30 +43,8 @@ private slots:
 
 namespace {
 
-const QLocale Point = QLocale::c();
-const QLocale Comma(QLocale::Polish, QLocale::Poland);
-
-void useLanguage(const QString& code) {
-    TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
-}
-
-// Opens the page by clicking its tab, as a user does.
 BatchSo2Page* openPage(FormFixture& f) {
-    f.openSo2Page();
-    QTabBar* bar = f.pages()->tabBar();
-    auto* page = f.find<BatchSo2Page>("TabItem33");
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pages()->indexOf(page)).center());
-    if (f.pages()->currentWidget() != page)
-        qFatal("the tab did not open the page");
-    return page;
-}
-
-// Chooses an item of a selector with the keyboard: Home, then Down as often as needed.
-void choose(QComboBox* box, int index) {
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
+    return openTab<BatchSo2Page>(f, "TabItem33");
 }
 
 QString result(const FormFixture& f, const char* name) {
@@ -398,8 +376,7 @@ void TestBatchSo2Page::heldArrowStepsByTheHeldAmount() {
 void TestBatchSo2Page::storedValuesComeBack() {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("orvelo.ini"));
-    PageSettings::setSource(
-        [file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); });
+    useStoredValuesIn(file);
     {
         FormFixture f(Comma);
         auto* page = openPage(f);
@@ -441,8 +418,7 @@ void TestBatchSo2Page::damagedStoredValuesFallBackAlone() {
         stored.setValue(QStringLiteral("batchSo2/agent"), QStringLiteral("77"));
         stored.setValue(QStringLiteral("batchSo2/targetKind"), QStringLiteral("1"));
     }
-    PageSettings::setSource(
-        [file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); });
+    useStoredValuesIn(file);
     FormFixture f;
     auto* page = openPage(f);
     QCOMPARE(f.edit("edtLitres")->text(), QStringLiteral("20"));
@@ -458,8 +434,7 @@ void TestBatchSo2Page::damagedStoredValuesFallBackAlone() {
 void TestBatchSo2Page::clearGoesBackToTheStartValues() {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("orvelo.ini"));
-    PageSettings::setSource(
-        [file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); });
+    useStoredValuesIn(file);
     FormFixture f;
     auto* page = openPage(f);
     choose(page->agentSelector(), BatchSo2Page::SolutionItem);

@@ -14,13 +14,6 @@
 
 namespace {
 
-const QLocale Point = QLocale::c();
-const QLocale Comma(QLocale::Polish, QLocale::Poland);
-
-void useLanguage(const QString& code) {
-    TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
-}
-
 QString kaldaDose(orvelo::Extended target, char separator) {
     return QString::fromStdString(orvelo::DosageTexts(target, separator).front().mass);
 }

@@ -45,16 +45,7 @@ private:
     static void fail(FormFixture& f, TEdit* entry, const QString& how);
 };
 
-namespace {
-
-const QLocale Point = QLocale::c();
-const QLocale Comma(QLocale::Polish, QLocale::Poland);
-
-void useLanguage(const QString& code) {
-    TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
-}
-
-} // namespace
+namespace {} // namespace
 
 void TestErrors::cleanup() {
     TfrmOrvelo::setLanguageSource({});

@@ -33,33 +33,8 @@ private slots:
 
 namespace {
 
-const QLocale Point = QLocale::c();
-const QLocale Comma(QLocale::Polish, QLocale::Poland);
-
-void useLanguage(const QString& code) {
-    TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
-}
-
 MustToWinePage* openPage(FormFixture& f) {
-    f.openSo2Page();
-    QTabBar* bar = f.pages()->tabBar();
-    auto* page = f.find<MustToWinePage>("TabItem34");
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pages()->indexOf(page)).center());
-    if (f.pages()->currentWidget() != page)
-        qFatal("the tab did not open the page");
-    return page;
-}
-
-void choose(QComboBox* box, int index) {
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
-}
-
-void useStoredValuesIn(const QString& file) {
-    PageSettings::setSource(
-        [file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); });
+    return openTab<MustToWinePage>(f, "TabItem34");
 }
 
 } // namespace

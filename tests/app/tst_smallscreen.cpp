@@ -91,10 +91,6 @@ bool showsWholeText(const QLabel* label) {
     return metrics.horizontalAdvance(label->text()) <= room.width() + 1;
 }
 
-void useLanguage(const QString& code) {
-    TfrmOrvelo::setLanguageSource([code] { return std::optional<QString>(code); });
-}
-
 } // namespace
 
 class TestSmallScreen : public QObject {
