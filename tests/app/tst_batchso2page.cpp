@@ -32,6 +32,7 @@ private slots:
     void arrowsStep_data();
     void arrowsStep();
     void heldArrowStepsByTheHeldAmount();
+    void unusedRowsArrowsAreFaintAndInert();
     void storedValuesComeBack();
     void damagedStoredValuesFallBackAlone();
     void clearGoesBackToTheStartValues();
@@ -353,6 +354,42 @@ void TestBatchSo2Page::arrowsStep() {
     QCOMPARE(edit->text(), shown);
     QVERIFY(f.errors.isEmpty());
     QVERIFY(f.flagsClear());
+}
+
+namespace {
+
+// The lightest pixel of a button as drawn: a white arrow on the green page, or a faint one.
+int lightest(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            most = qMax(most, QColor(image.pixel(x, y)).lightness());
+    return most;
+}
+
+} // namespace
+
+// With a free SO2 target the wine's pH, alcohol and temperature are not used: their arrows do
+// nothing and are drawn faint, as their greyed entries are; a molecular target brings them back.
+void TestBatchSo2Page::unusedRowsArrowsAreFaintAndInert() {
+    FormFixture f;
+    auto* page = openPage(f);
+    ToolIconButton* used = f.button("edtTargetFreeUp");
+    ToolIconButton* unused = f.button("edtPhUp");
+    QVERIFY(!unused->isEnabled());
+    QCOMPARE(lightest(used), 255);
+    QVERIFY2(lightest(unused) < 200, qPrintable(QString::number(lightest(unused))));
+    const QString before = f.edit("edtPh")->text();
+    FormFixture::click(unused);
+    QCOMPARE(f.edit("edtPh")->text(), before);
+
+    choose(page->targetSelector(), BatchSo2Page::MolecularTarget);
+    QVERIFY(unused->isEnabled());
+    QCOMPARE(lightest(unused), 255);
+    FormFixture::click(unused);
+    QVERIFY(f.edit("edtPh")->text() != before);
+    QVERIFY(f.errors.isEmpty());
 }
 
 // Held, the arrow steps by ten litres a tick, and its release adds no single step.

@@ -34,6 +34,7 @@ const QHash<QString, IconStyle>& iconStyles() {
 }
 
 constexpr int IconSide = 28;
+constexpr qreal DisabledOpacity = 0.35;
 
 } // namespace
 
@@ -79,9 +80,14 @@ void ToolIconButton::refreshIcon() {
         return;
     }
     m_iconStale = false;
+    // A disabled button does nothing when pressed, so it is drawn faint, as the greyed entry
+    // beside it is; the style's own disabled look leaves a white icon almost as it was.
+    QColor faint = m_tint;
+    faint.setAlphaF(float(DisabledOpacity));
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
+                                 "QToolButton:disabled { color: %2; }"
                                  "QToolButton:pressed { background: rgba(0, 0, 0, 40); }")
-                      .arg(m_tint.name()));
+                      .arg(m_tint.name(), faint.name(QColor::HexArgb)));
     const int iconSide = WindowScale::scaled(this, IconSide);
     const QSize side(qMin(iconSide, width() - 4), qMin(iconSide, height() - 4));
     const QPixmap pixmap = RenderSvg(
@@ -90,7 +96,17 @@ void ToolIconButton::refreshIcon() {
         devicePixelRatioF(), m_tint);
     m_fallback = pixmap.isNull();
     if (!m_fallback) {
-        setIcon(QIcon(pixmap));
+        QIcon icon(pixmap);
+        QPixmap faintPixmap(pixmap.size());
+        faintPixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&faintPixmap);
+            painter.setOpacity(DisabledOpacity);
+            painter.drawPixmap(faintPixmap.rect(), pixmap, pixmap.rect());
+        }
+        faintPixmap.setDevicePixelRatio(pixmap.devicePixelRatio());
+        icon.addPixmap(faintPixmap, QIcon::Disabled);
+        setIcon(icon);
         setIconSize((QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize());
         setText(QString());
         setToolButtonStyle(Qt::ToolButtonIconOnly);
