@@ -804,6 +804,15 @@ QString Session::checkSteps(const Event& e, const Before& before, int newErrors)
         target = m_keyStep;
         delta = Keys[e.a].key == Qt::Key_Up ? 1 : -1;
         steps = 1;
+    } else if (e.op == Op::Tick && before.held >= 0 && before.page >= 2) {
+        // A batch page steps its own row, which its own checks follow; the first two pages'
+        // entries stay as they were.
+        for (int i = 0; i < 2; ++i)
+            if (entry(i)->text() != before.text[i])
+                return QStringLiteral("steps|%1 on a batch page changed %2 from \"%3\" to \"%4\"")
+                    .arg(describe(e), QLatin1String(EntryNames[i]), before.text[i],
+                         entry(i)->text());
+        return {};
     } else if (e.op == Op::Tick && before.held >= 0) {
         target = before.page;
         delta = (before.held % 2 ? 1 : -1) * (target == 0 ? 10 : 5);
@@ -944,7 +953,7 @@ std::optional<Failure> Session::step(const Event& e) {
     if (e.op == Op::ReleaseArrow && m_releaseClicks && heldBefore >= 0 && ticksBefore == 0 &&
         newErrors == 0)
         m_pending[Arrows[heldBefore].entry] = false;
-    if (e.op == Op::Tick && m_ticks > ticksBefore && newErrors == 0)
+    if (e.op == Op::Tick && m_ticks > ticksBefore && newErrors == 0 && tabBefore < 2)
         m_pending[tabBefore] = false; // each tick steps the entry of the page shown then
     if (e.op == Op::ReleaseArrow)
         m_ticks = 0;
