@@ -181,6 +181,11 @@ void BatchSo2Page::build() {
     showResults();
 }
 
+// The settings key a row's value is stored under.
+QString BatchSo2Page::key(const QuantityRow* row) {
+    return QString::fromLatin1(QuantityKeys[size_t(row->quantity())]);
+}
+
 QuantityRow* BatchSo2Page::rowOf(BatchQuantity quantity) const {
     return m_rows[size_t(quantity)];
 }
@@ -188,31 +193,18 @@ QuantityRow* BatchSo2Page::rowOf(BatchQuantity quantity) const {
 void BatchSo2Page::load() {
     const auto settings = PageSettings::open();
     settings->beginGroup(QString::fromLatin1(Group));
-    // A stored value that does not read, or is out of its range, leaves that field's start
-    // value; the others are taken all the same.
-    for (QuantityRow* row : m_rows) {
-        const QVariant stored =
-            settings->value(QString::fromLatin1(QuantityKeys[size_t(row->quantity())]));
-        const auto value =
-            stored.isValid()
-                ? orvelo::ReadStoredQuantity(row->quantity(), stored.toString().toStdString())
-                : std::nullopt;
-        row->setValue(value.value_or(orvelo::RuleOf(row->quantity()).start), host().separator);
-    }
-    bool read = false;
-    const int agent = settings->value(QString::fromLatin1(AgentKey)).toInt(&read);
-    m_agent->setCurrentIndex(read && agent >= 0 && agent < AgentItems ? agent : 0);
-    const int kind = settings->value(QString::fromLatin1(TargetKindKey)).toInt(&read);
+    for (QuantityRow* row : m_rows)
+        row->load(*settings, key(row), host().separator);
+    m_agent->setCurrentIndex(storedIndex(*settings, QString::fromLatin1(AgentKey), AgentItems, 0));
     m_targetKind->setCurrentIndex(
-        read && (kind == FreeTarget || kind == MolecularTarget) ? kind : FreeTarget);
+        storedIndex(*settings, QString::fromLatin1(TargetKindKey), TargetKinds, FreeTarget));
 }
 
 void BatchSo2Page::store() const {
     const auto settings = PageSettings::open();
     settings->beginGroup(QString::fromLatin1(Group));
-    for (QuantityRow* row : m_rows)
-        settings->setValue(QString::fromLatin1(QuantityKeys[size_t(row->quantity())]),
-                           fromCore(orvelo::StoredQuantityText(row->value())));
+    for (const QuantityRow* row : m_rows)
+        row->store(*settings, key(row));
     settings->setValue(QString::fromLatin1(AgentKey), m_agent->currentIndex());
     settings->setValue(QString::fromLatin1(TargetKindKey), m_targetKind->currentIndex());
 }
@@ -220,7 +212,7 @@ void BatchSo2Page::store() const {
 void BatchSo2Page::clear() {
     m_loading = true;
     for (QuantityRow* row : m_rows)
-        row->setValue(orvelo::RuleOf(row->quantity()).start, host().separator);
+        row->reset(host().separator);
     m_agent->setCurrentIndex(0);
     m_targetKind->setCurrentIndex(FreeTarget);
     m_loading = false;

@@ -24,7 +24,7 @@ public:
     static constexpr int CampdenSodiumItem = orvelo::AgentCount + 1;
     static constexpr int SolutionItem = orvelo::AgentCount + 2;
     static constexpr int AgentItems = orvelo::AgentCount + 3;
-    enum TargetKind { FreeTarget, MolecularTarget };
+    enum TargetKind { FreeTarget, MolecularTarget, TargetKinds };
     enum ResultRow { AmountRow, ReachedRow, CationRow, PKRow, ResultRows };
 
     explicit BatchSo2Page(QWidget* parent);
@@ -53,6 +53,7 @@ private:
     void store() const;
     orvelo::BatchSo2Request request() const;
     QuantityRow* rowOf(orvelo::BatchQuantity quantity) const;
+    static QString key(const QuantityRow* row);
 
     QComboBox* m_agent = nullptr;
     QComboBox* m_targetKind = nullptr;

@@ -178,39 +178,27 @@ void MustToWinePage::build() {
 void MustToWinePage::load() {
     const auto settings = PageSettings::open();
     settings->beginGroup(QString::fromLatin1(Group));
-    // A stored value that does not read, or is out of its range, leaves that field's start
-    // value; the others are taken all the same.
-    for (size_t i = 0; i < std::size(Rows); ++i) {
-        const QVariant stored = settings->value(QString::fromLatin1(Rows[i].key));
-        const auto value =
-            stored.isValid()
-                ? orvelo::ReadStoredQuantity(Rows[i].quantity, stored.toString().toStdString())
-                : std::nullopt;
-        m_rows[i]->setValue(value.value_or(orvelo::RuleOf(Rows[i].quantity).start),
-                            host().separator);
-    }
-    bool read = false;
-    const int task = settings->value(QString::fromLatin1(TaskKey)).toInt(&read);
-    m_task->setCurrentIndex(read && task >= 0 && task < TaskCount ? task : AlcoholTask);
-    const int target = settings->value(QString::fromLatin1(SugarTargetKey)).toInt(&read);
-    m_sugarTarget->setCurrentIndex(read && target == AlcoholTarget ? AlcoholTarget
-                                                                   : MustWeightTarget);
+    for (size_t i = 0; i < std::size(Rows); ++i)
+        m_rows[i]->load(*settings, QString::fromLatin1(Rows[i].key), host().separator);
+    m_task->setCurrentIndex(
+        storedIndex(*settings, QString::fromLatin1(TaskKey), TaskCount, AlcoholTask));
+    m_sugarTarget->setCurrentIndex(storedIndex(*settings, QString::fromLatin1(SugarTargetKey),
+                                               SugarTargets, MustWeightTarget));
 }
 
 void MustToWinePage::store() const {
     const auto settings = PageSettings::open();
     settings->beginGroup(QString::fromLatin1(Group));
     for (size_t i = 0; i < std::size(Rows); ++i)
-        settings->setValue(QString::fromLatin1(Rows[i].key),
-                           fromCore(orvelo::StoredQuantityText(m_rows[i]->value())));
+        m_rows[i]->store(*settings, QString::fromLatin1(Rows[i].key));
     settings->setValue(QString::fromLatin1(TaskKey), m_task->currentIndex());
     settings->setValue(QString::fromLatin1(SugarTargetKey), m_sugarTarget->currentIndex());
 }
 
 void MustToWinePage::clear() {
     m_loading = true;
-    for (size_t i = 0; i < std::size(Rows); ++i)
-        m_rows[i]->setValue(orvelo::RuleOf(Rows[i].quantity).start, host().separator);
+    for (QuantityRow* row : m_rows)
+        row->reset(host().separator);
     m_task->setCurrentIndex(AlcoholTask);
     m_sugarTarget->setCurrentIndex(MustWeightTarget);
     m_loading = false;

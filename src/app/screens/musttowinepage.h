@@ -18,7 +18,7 @@ class MustToWinePage : public OwnedPage {
 
 public:
     enum Task { AlcoholTask, RefractometerTask, SugarTask, TaskCount };
-    enum SugarTarget { MustWeightTarget, AlcoholTarget };
+    enum SugarTarget { MustWeightTarget, AlcoholTarget, SugarTargets };
     static constexpr int ResultRows = 3;
 
     explicit MustToWinePage(QWidget* parent);

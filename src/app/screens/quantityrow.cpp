@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QSettings>
 #include <QVBoxLayout>
 
 using namespace BuildHelpers;
@@ -107,6 +108,22 @@ void QuantityRow::setValue(Extended value, char separator) {
     m_entry->setText(fromCore(orvelo::FormatGeneral(value, separator)));
 }
 
+void QuantityRow::reset(char separator) {
+    setValue(orvelo::RuleOf(m_quantity).start, separator);
+}
+
+void QuantityRow::load(const QSettings& settings, const QString& key, char separator) {
+    const QVariant stored = settings.value(key);
+    const auto value = stored.isValid()
+                           ? orvelo::ReadStoredQuantity(m_quantity, stored.toString().toStdString())
+                           : std::nullopt;
+    setValue(value.value_or(orvelo::RuleOf(m_quantity).start), separator);
+}
+
+void QuantityRow::store(QSettings& settings, const QString& key) const {
+    settings.setValue(key, fromCore(orvelo::StoredQuantityText(m_value)));
+}
+
 void QuantityRow::step(Extended delta, char separator) {
     const auto stepped =
         orvelo::StepQuantity(m_quantity, m_entry->text().toStdString(), delta, separator);
@@ -152,4 +169,10 @@ SelectorRow selectorRow(QWidget* backdrop, const char* selectorName, int items,
     clear->setIconTint(OrveloPalette::white());
     layout->addWidget(clear);
     return {layout, selector, clear};
+}
+
+int storedIndex(const QSettings& settings, const QString& key, int count, int fallback) {
+    bool read = false;
+    const int index = settings.value(key).toInt(&read);
+    return read && index >= 0 && index < count ? index : fallback;
 }

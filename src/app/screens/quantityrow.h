@@ -11,6 +11,7 @@ class FractionGrid;
 class QAction;
 class QComboBox;
 class QHBoxLayout;
+class QSettings;
 class QLabel;
 class TEdit;
 class ToolIconButton;
@@ -34,6 +35,12 @@ public:
     // Shows a value without going through the entry's checks (a stored or start value).
     void setValue(orvelo::Extended value, char separator);
     void step(orvelo::Extended delta, char separator);
+    // The quantity's start value, as a cleared page shows it.
+    void reset(char separator);
+    // The value stored under key; one that does not read, or is out of the quantity's range,
+    // leaves the start value.
+    void load(const QSettings& settings, const QString& key, char separator);
+    void store(QSettings& settings, const QString& key) const;
 
     TEdit* entry() const { return m_entry; }
     ToolIconButton* upButton() const { return m_up; }
@@ -60,6 +67,9 @@ private:
 QLabel* batchResultCell(QWidget* parent, FractionGrid* grid, int row, const QString& name);
 // A batch page's list, drawn as the sugar page's scale selector, with `items` empty items.
 QComboBox* batchSelector(QWidget* parent, const char* name, int items);
+
+// A list's index stored under key, or fallback where none reads or it is not below count.
+int storedIndex(const QSettings& settings, const QString& key, int count, int fallback);
 
 // A batch page's first row: its list across the page and the button that clears the page.
 struct SelectorRow {
