@@ -18,6 +18,7 @@
 #include "app/widgets/windowscale.h"
 #include "app/windowkeys.h"
 #include "core/numbertext.h"
+#include "text/coretext.h"
 #include "text/dictionary.h"
 #include "text/keyedtexts.h"
 
@@ -35,10 +36,6 @@
 namespace {
 
 constexpr int SwipeThreshold = 50; // px of mostly horizontal travel
-
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -168,7 +165,7 @@ void TfrmOrvelo::reportError(const std::exception& error) {
         return;
     // The core names the text that did not read; the words are the user's language.
     if (const auto* notANumber = dynamic_cast<const orvelo::ConversionError*>(&error))
-        m_errorDialog(orvelo::NotANumberMessage(fromCore(notANumber->text())));
+        m_errorDialog(orvelo::NotANumberMessage(FromCore(notANumber->text())));
     else
         m_errorDialog(QString::fromStdString(error.what()) + QLatin1Char('.'));
 }

@@ -3,6 +3,7 @@
 #include "cli/json.h"
 #include "cli/tankreport.h"
 #include "core/numbertext.h"
+#include "text/coretext.h"
 #include "text/dictionary.h"
 #include "text/explanationtext.h"
 
@@ -16,10 +17,6 @@
 namespace orvelo::cli {
 
 namespace {
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // Columns padded to their widest cell, two blanks apart. Widths count characters, so names
 // with "°", "₂" or Polish letters line up too.
@@ -96,7 +93,7 @@ std::string ExplainJson(const std::vector<Explanation>& explanations, char separ
 }
 
 QString Number(Extended value, const char* pattern, char separator) {
-    return Text(FormatNumber(value, pattern, separator));
+    return FromCore(FormatNumber(value, pattern, separator));
 }
 
 QString PhExplanation(const So2Report& report, char separator) {
@@ -125,20 +122,20 @@ QString PhExplanation(const So2Report& report, char separator) {
             CliText(QT_TRANSLATE_NOOP("orvelocalc",
                                       "No addition needed: the wine already holds the free SO₂ "
                                       "needed. The table is for the entry's lowest target, %1 %2."))
-                .arg(Text(entry.text), mgl) +
+                .arg(FromCore(entry.text), mgl) +
             QLatin1Char('\n');
     } else if (ph.capped) {
         out +=
             CliText(QT_TRANSLATE_NOOP("orvelocalc",
                                       "Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than "
                                       "the entry takes, so capped at %6 %4."))
-                .arg(needed, current, addition, mgl, Text(FormatGeneral(ph.roundedUp, separator)),
-                     Text(entry.text)) +
+                .arg(needed, current, addition, mgl,
+                     FromCore(FormatGeneral(ph.roundedUp, separator)), FromCore(entry.text)) +
             QLatin1Char('\n');
     } else {
         out += CliText(QT_TRANSLATE_NOOP("orvelocalc",
                                          "Addition: %1 − %2 = %3 %4, rounded up to %5 %4."))
-                   .arg(needed, current, addition, mgl, Text(entry.text)) +
+                   .arg(needed, current, addition, mgl, FromCore(entry.text)) +
                QLatin1Char('\n');
     }
     return out + QLatin1Char('\n');
@@ -150,12 +147,12 @@ std::string So2Text(const So2Report& report, char decimalSeparator, bool explain
     QString out = Translate("Dosage of SO2") + QLatin1Char('\n');
     if (report.ph)
         out += QLatin1Char('\n') + PhExplanation(report, decimalSeparator);
-    out += Translate("to get free SO2") + QLatin1String(": ") + Text(report.entry.text) +
+    out += Translate("to get free SO2") + QLatin1String(": ") + FromCore(report.entry.text) +
            QLatin1Char(' ') + Translate("mg/l") + QLatin1String("\n\n");
 
     const bool batch = report.litres.has_value();
     const QString batchHeading =
-        batch ? Text(FormatGeneral(*report.litres, decimalSeparator)) + QLatin1String(" l")
+        batch ? FromCore(FormatGeneral(*report.litres, decimalSeparator)) + QLatin1String(" l")
               : QString();
     std::vector<Table::Align> aligns{Table::Left, Table::Right};
     QStringList heading{Translate("Agent"), Translate("dosage per 100l")};
@@ -176,13 +173,13 @@ std::string So2Text(const So2Report& report, char decimalSeparator, bool explain
     Table table(aligns);
     table.AddRow(heading);
     for (const So2Row& row : report.rows) {
-        QStringList cells{Translate(row.agent), Text(row.mass)};
+        QStringList cells{Translate(row.agent), FromCore(row.mass)};
         if (batch)
-            cells << Text(row.batchMass);
-        cells << Text(row.volume);
+            cells << FromCore(row.batchMass);
+        cells << FromCore(row.volume);
         if (batch)
-            cells << (row.liquid ? Text(row.batchVolume) : Text(row.volume));
-        cells << Text(row.cation) << Translate(row.cationName);
+            cells << (row.liquid ? FromCore(row.batchVolume) : FromCore(row.volume));
+        cells << FromCore(row.cation) << Translate(row.cationName);
         table.AddRow(cells);
     }
     out += table.Render();
@@ -237,24 +234,24 @@ std::string MustText(const MustReport& report, char decimalSeparator, bool expla
     if (report.correction) {
         out += CliText(QT_TRANSLATE_NOOP("orvelocalc",
                                          "Read at %1 °C on a hydrometer calibrated at %2 °C: %3"))
-                   .arg(Text(FormatGeneral(report.readCelsius, decimalSeparator)),
-                        Text(FormatGeneral(report.calibratedCelsius, decimalSeparator)),
-                        Text(report.reading)) +
+                   .arg(FromCore(FormatGeneral(report.readCelsius, decimalSeparator)),
+                        FromCore(FormatGeneral(report.calibratedCelsius, decimalSeparator)),
+                        FromCore(report.reading)) +
                QLatin1Char('\n');
     }
-    out += Translate(scale.item) + QLatin1String(": ") + Text(report.entry.text) +
+    out += Translate(scale.item) + QLatin1String(": ") + FromCore(report.entry.text) +
            QLatin1String("\n\n");
     Table table({Table::Left, Table::Left});
     table.AddRow({Translate("Scale"), Translate("Result *")});
     const auto& results = SugarResults();
     for (size_t i = 0; i < results.size(); ++i)
-        table.AddRow({Translate(results[i].label), Text(report.results[i])});
+        table.AddRow({Translate(results[i].label), FromCore(report.results[i])});
     // The reference temperatures of the gravity shown: a corrected reading is a gravity at the
     // hydrometer's calibration temperature, which need not be 20 °C.
-    const QString reference = Text(FormatGeneral(report.gravityCelsius, decimalSeparator));
+    const QString reference = FromCore(FormatGeneral(report.gravityCelsius, decimalSeparator));
     table.AddRow(
         {CliText(QT_TRANSLATE_NOOP("orvelocalc", "Specific gravity (%1/%1 °C)")).arg(reference),
-         Text(report.gravity)});
+         FromCore(report.gravity)});
     out += table.Render();
     out += QLatin1Char('\n') + Translate("* - values are calculated for grapes must at 20°C") +
            QLatin1Char('\n');

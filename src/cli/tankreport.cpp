@@ -5,6 +5,7 @@
 #include "core/explaintank.h"
 #include "core/molecularso2.h"
 #include "core/numbertext.h"
+#include "text/coretext.h"
 #include "text/dictionary.h"
 
 #include <QCoreApplication>
@@ -20,16 +21,12 @@ QString Tr(const char* source) {
     return QCoreApplication::translate("orvelocalc", source);
 }
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 QString Number(Extended value, const char* pattern, char separator) {
-    return Text(FormatNumber(value, pattern, separator));
+    return FromCore(FormatNumber(value, pattern, separator));
 }
 
 QString General(Extended value, char separator) {
-    return Text(FormatGeneral(value, separator));
+    return FromCore(FormatGeneral(value, separator));
 }
 
 // Substituted one by one, so that a value can never be read as a further placeholder.
@@ -59,8 +56,8 @@ QString PKSourceLine(const So2Report& report, char decimalSeparator) {
     return Tr(QT_TRANSLATE_NOOP("orvelocalc", "pK %1: from the OIV table (method "
                                               "OIV-MA-AS323-04C, Table 1) for %2 %vol of "
                                               "alcohol at %3 °C"))
-        .arg(pk, Text(FormatGeneral(report.pk.alcohol, decimalSeparator)),
-             Text(FormatGeneral(report.pk.celsius, decimalSeparator)));
+        .arg(pk, FromCore(FormatGeneral(report.pk.alcohol, decimalSeparator)),
+             FromCore(FormatGeneral(report.pk.celsius, decimalSeparator)));
 }
 
 std::vector<Explanation> ExplainTankPK(const So2Report& report, char separator) {
@@ -87,11 +84,11 @@ QString UserAgentText(const So2Report& report, char separator) {
                                     "Your own agent: a sulphite solution of %1 % SO₂ (w/v)"))
                    .arg(General(agent.solutionPercent, separator)) +
                QLatin1Char('\n');
-        out += Tr(QT_TRANSLATE_NOOP("orvelocalc", "per 100 l: %1")).arg(Text(shown[0].shown)) +
+        out += Tr(QT_TRANSLATE_NOOP("orvelocalc", "per 100 l: %1")).arg(FromCore(shown[0].shown)) +
                QLatin1Char('\n');
         if (dose.litres)
             out += Tr(QT_TRANSLATE_NOOP("orvelocalc", "for %1 l: %2"))
-                       .arg(General(*dose.litres, separator), Text(shown[1].shown)) +
+                       .arg(General(*dose.litres, separator), FromCore(shown[1].shown)) +
                    QLatin1Char('\n');
         return out;
     }
@@ -111,7 +108,7 @@ QString UserAgentText(const So2Report& report, char separator) {
                                                      "potassium"))
                 : Tr(QT_TRANSLATE_NOOP("orvelocalc", "per 100 l: %1 (tablets: %2), bringing %3 of "
                                                      "sodium")))
-               .arg(Text(shown[0].shown), Text(shown[1].shown), Text(shown[2].shown)) +
+               .arg(FromCore(shown[0].shown), FromCore(shown[1].shown), FromCore(shown[2].shown)) +
            QLatin1Char('\n');
     if (dose.litres) {
         const QString text =
@@ -123,8 +120,9 @@ QString UserAgentText(const So2Report& report, char separator) {
                                              "for %1 l: tablets to add %2 (exactly %3, taken to "
                                              "the nearest half); they give %4 of free SO₂ and "
                                              "bring %5 of sodium"));
-        out += Fill(text, {General(*dose.litres, separator), Text(shown[4].shown),
-                           Text(shown[3].shown), Text(shown[5].shown), Text(shown[6].shown)}) +
+        out += Fill(text, {General(*dose.litres, separator), FromCore(shown[4].shown),
+                           FromCore(shown[3].shown), FromCore(shown[5].shown),
+                           FromCore(shown[6].shown)}) +
                QLatin1Char('\n');
     }
     return out;

@@ -1,6 +1,7 @@
 #include "text/explanationtext.h"
 
 #include "core/numbertext.h"
+#include "text/coretext.h"
 #include "text/dictionary.h"
 #include "text/reportwording.h"
 
@@ -186,12 +187,8 @@ QString Tr(const char* source) {
     return QCoreApplication::translate(ExplanationContext, source);
 }
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 QString Number(Extended value, char separator) {
-    return Text(FormatSignificant(value, ExplainedDigits, separator));
+    return FromCore(FormatSignificant(value, ExplainedDigits, separator));
 }
 
 // Between the steps of a working: a comma where numbers have a decimal point, a semicolon
@@ -205,11 +202,11 @@ QString ReportOperand(const Explanation& explanation, const ExplainedStep& step,
     const Extended value = step.operands[index];
     switch (ReportOperandForm(step.kind, index)) {
     case OperandForm::AsGiven:
-        return Text(FormatGeneral(value, separator));
+        return FromCore(FormatGeneral(value, separator));
     case OperandForm::ThreeDecimals:
-        return Text(FormatNumber(value, "0.000", separator));
+        return FromCore(FormatNumber(value, "0.000", separator));
     case OperandForm::Reading: {
-        QString text = Text(FormatGeneral(value, separator));
+        QString text = FromCore(FormatGeneral(value, separator));
         const Unit unit = explanation.inputs.empty() ? Unit::None : explanation.inputs[0].unit;
         if (unit != Unit::None)
             text += QLatin1Char(' ') + UnitText(unit);
@@ -266,14 +263,14 @@ QString Working(const Explanation& explanation, char decimalSeparator, bool with
 QString ExplanationLabel(const Explanation& explanation) {
     if (const char* report = ReportLabelSource(explanation.quantity))
         return Fill(QCoreApplication::translate(ReportContext, report),
-                    {Text(explanation.detail), Text(explanation.secondDetail)});
+                    {FromCore(explanation.detail), FromCore(explanation.secondDetail)});
     QString label = Tr(LabelSource(explanation.quantity));
     // Substituted one by one: an agent's name may hold "%" followed by a digit.
     if (label.contains(QLatin1String("%1")))
         label.replace(QLatin1String("%1"),
                       explanation.subject ? Translate(explanation.subject) : QString());
     if (label.contains(QLatin1String("%2")))
-        label.replace(QLatin1String("%2"), Text(explanation.detail));
+        label.replace(QLatin1String("%2"), FromCore(explanation.detail));
     return label;
 }
 
@@ -302,7 +299,7 @@ QString ExplanationFormula(const Explanation& explanation, char decimalSeparator
 QString ExplanationLine(const Explanation& explanation, char decimalSeparator) {
     return ExplanationLabel(explanation) + QLatin1String(" = ") +
            ExplanationWorking(explanation, decimalSeparator) + QStringLiteral(" → ") +
-           Text(explanation.shown);
+           FromCore(explanation.shown);
 }
 
 } // namespace orvelo

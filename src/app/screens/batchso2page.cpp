@@ -13,6 +13,7 @@
 #include "core/molecularso2.h"
 #include "core/numbertext.h"
 #include "shell/handoff.h"
+#include "text/coretext.h"
 #include "text/dictionary.h"
 #include "text/explanationtext.h"
 #include "text/keyedtexts.h"
@@ -34,12 +35,8 @@ namespace {
 const QList<qreal> GridColumns{50, 50};
 const QList<qreal> GridRows{25, 25, 25, 25};
 
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString number(Extended value, char separator) {
-    return fromCore(orvelo::FormatSignificant(value, orvelo::ExplainedDigits, separator));
+    return FromCore(orvelo::FormatSignificant(value, orvelo::ExplainedDigits, separator));
 }
 
 // The stored names of the values kept between runs.
@@ -275,7 +272,7 @@ void BatchSo2Page::showResults() {
     const QString dash = QStringLiteral("—");
 
     // The amount for the batch.
-    QString amount = fromCore(orvelo::BatchAmountText(batch, separator));
+    QString amount = FromCore(orvelo::BatchAmountText(batch, separator));
     QString amountWorking;
     if (batch.unit == orvelo::BatchAmountUnit::Tablets) {
         amount = WindowText::tr("%1 tablets").arg(amount);
@@ -313,11 +310,11 @@ void BatchSo2Page::showResults() {
     QString cation = dash;
     QString cationWorking = WindowText::tr("a solution of the user's own: its salt is not known");
     if (const auto explained = orvelo::ExplainBatchCation(batch, separator)) {
-        cation = fromCore(explained->shown);
+        cation = FromCore(explained->shown);
         cationWorking = orvelo::ExplanationLine(*explained, separator);
     } else if (batch.unit == orvelo::BatchAmountUnit::Tablets) {
         cation =
-            fromCore(orvelo::FormatNumber(*batch.cation, orvelo::BatchCationFormat, separator));
+            FromCore(orvelo::FormatNumber(*batch.cation, orvelo::BatchCationFormat, separator));
         cationWorking =
             WindowText::tr("%1 tablets × %2 g × %3 mg in each gram ÷ %4 l = %5 mg/l")
                 .arg(number(batch.amount, separator), number(in.tabletGrams, separator),
@@ -328,7 +325,7 @@ void BatchSo2Page::showResults() {
     QString pk = dash;
     QString pkWorking = WindowText::tr("the pK counts only for a molecular SO₂ target");
     if (batch.ph) {
-        pk = fromCore(orvelo::FormatNumber(batch.ph->pk, orvelo::BatchPKFormat, separator));
+        pk = FromCore(orvelo::FormatNumber(batch.ph->pk, orvelo::BatchPKFormat, separator));
         const orvelo::PKCell cell = orvelo::PKCellAround(in.alcohol, in.celsius);
         pkWorking = WindowText::tr("pK of SO₂ at %1 %vol and %2 °C = read from the OIV table "
                                    "between %3 and %4 %vol and between %5 and %6 °C = %7")
@@ -340,7 +337,7 @@ void BatchSo2Page::showResults() {
 
     const QString values[] = {
         amount,
-        fromCore(orvelo::FormatNumber(batch.reachedFree, orvelo::BatchFreeFormat, separator)),
+        FromCore(orvelo::FormatNumber(batch.reachedFree, orvelo::BatchFreeFormat, separator)),
         cation, pk};
     const QString workings[] = {amountWorking, reachedWorking.join(QLatin1Char('\n')),
                                 cationWorking, pkWorking};

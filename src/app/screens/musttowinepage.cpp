@@ -14,6 +14,7 @@
 #include "core/fermentation.h"
 #include "core/numbertext.h"
 #include "core/sugarcalc.h"
+#include "text/coretext.h"
 #include "text/windowtexts.h"
 
 #include <QComboBox>
@@ -32,16 +33,12 @@ namespace {
 const QList<qreal> GridColumns{50, 50};
 const QList<qreal> GridRows{33.3, 33.3, 33.4};
 
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString number(Extended value, char separator) {
-    return fromCore(orvelo::FormatSignificant(value, orvelo::ExplainedDigits, separator));
+    return FromCore(orvelo::FormatSignificant(value, orvelo::ExplainedDigits, separator));
 }
 
 QString shown(Extended value, const char* pattern, char separator) {
-    return fromCore(orvelo::FormatNumber(value, pattern, separator));
+    return FromCore(orvelo::FormatNumber(value, pattern, separator));
 }
 
 orvelo::TSugarCalc FromBrix(Extended brix) {

@@ -6,6 +6,7 @@
 #include "app/widgets/scaleselector.h"
 #include "app/widgets/validatingedit.h"
 #include "core/numbertext.h"
+#include "text/coretext.h"
 #include "text/windowtexts.h"
 
 #include <QAction>
@@ -16,14 +17,6 @@
 using namespace BuildHelpers;
 using orvelo::Extended;
 using orvelo::WindowText;
-
-namespace {
-
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 QuantityRow::QuantityRow(orvelo::BatchQuantity quantity, const char* name, QWidget* parent)
     : QWidget(parent), m_quantity(quantity), m_value(orvelo::RuleOf(quantity).start) {
@@ -68,12 +61,12 @@ QuantityRow::QuantityRow(orvelo::BatchQuantity quantity, const char* name, QWidg
 void QuantityRow::connectTo(const PageHost& host, std::function<void()> changed) {
     m_changed = std::move(changed);
     const char separator = host.separator;
-    m_entry->setText(fromCore(orvelo::FormatGeneral(m_value, separator)));
+    m_entry->setText(FromCore(orvelo::FormatGeneral(m_value, separator)));
     m_entry->setOnError(host.report);
     m_entry->setOnValidate([this, separator](QString& text) {
         const auto entry = orvelo::ConfirmQuantityText(m_quantity, text.toStdString(), separator);
         m_value = entry.value;
-        text = fromCore(entry.text);
+        text = FromCore(entry.text);
         if (entry.moved)
             m_entry->announce(text);
         if (m_changed)
@@ -105,7 +98,7 @@ void QuantityRow::retranslate(const QString& caption, const QString& unit, const
 void QuantityRow::setValue(Extended value, char separator) {
     m_value = value;
     // Validation only confirms what is shown; the value is one of the rule's already.
-    m_entry->setText(fromCore(orvelo::FormatGeneral(value, separator)));
+    m_entry->setText(FromCore(orvelo::FormatGeneral(value, separator)));
 }
 
 void QuantityRow::reset(char separator) {
@@ -121,13 +114,13 @@ void QuantityRow::load(const QSettings& settings, const QString& key, char separ
 }
 
 void QuantityRow::store(QSettings& settings, const QString& key) const {
-    settings.setValue(key, fromCore(orvelo::StoredQuantityText(m_value)));
+    settings.setValue(key, FromCore(orvelo::StoredQuantityText(m_value)));
 }
 
 void QuantityRow::step(Extended delta, char separator) {
     const auto stepped =
         orvelo::StepQuantity(m_quantity, m_entry->text().toStdString(), delta, separator);
-    const QString text = fromCore(stepped.text);
+    const QString text = FromCore(stepped.text);
     m_entry->setText(text);
     if (stepped.moved)
         m_entry->announce(text);
