@@ -1282,6 +1282,46 @@
         <source>Open the batch&apos;s entries</source>
         <translation>Open the batch&apos;s entries</translation>
     </message>
+    <message>
+        <source>Curves</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Show the batch&apos;s curves</source>
+        <translation>Show the batch&apos;s curves</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>%1 on day %2</source>
+        <translation>%1 on day %2</translation>
+    </message>
+    <message>
+        <source>additions: %1</source>
+        <translation>additions: %1</translation>
+    </message>
+    <message>
+        <source>Gravity and free SO₂ over the days</source>
+        <translation>Gravity and free SO₂ over the days</translation>
+    </message>
+    <message>
+        <source>No readings to draw yet.</source>
+        <translation>No readings to draw yet.</translation>
+    </message>
+    <message>
+        <source>Gravity: %1</source>
+        <translation>Gravity: %1</translation>
+    </message>
+    <message>
+        <source>%1 mg/l</source>
+        <translation>%1 mg/l</translation>
+    </message>
+    <message>
+        <source>free SO₂: %1</source>
+        <translation>free SO₂: %1</translation>
+    </message>
 </context>
 <context>
     <name>book</name>

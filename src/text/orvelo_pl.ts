@@ -1282,6 +1282,46 @@
         <source>Open the batch&apos;s entries</source>
         <translation>Otwórz wpisy nastawu</translation>
     </message>
+    <message>
+        <source>Curves</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Show the batch&apos;s curves</source>
+        <translation>Pokaż wykresy nastawu</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <source>%1 on day %2</source>
+        <translation>%1 w dniu %2</translation>
+    </message>
+    <message>
+        <source>additions: %1</source>
+        <translation>dodatki: %1</translation>
+    </message>
+    <message>
+        <source>Gravity and free SO₂ over the days</source>
+        <translation>Gęstość i wolny SO₂ w kolejnych dniach</translation>
+    </message>
+    <message>
+        <source>No readings to draw yet.</source>
+        <translation>Nie ma jeszcze pomiarów do wykresu.</translation>
+    </message>
+    <message>
+        <source>Gravity: %1</source>
+        <translation>Gęstość: %1</translation>
+    </message>
+    <message>
+        <source>%1 mg/l</source>
+        <translation>%1 mg/l</translation>
+    </message>
+    <message>
+        <source>free SO₂: %1</source>
+        <translation>wolny SO₂: %1</translation>
+    </message>
 </context>
 <context>
     <name>book</name>

@@ -4,9 +4,11 @@
 
 #include "app/bookplace.h"
 #include "app/screens/batchform.h"
+#include "app/screens/bookcurves.h"
 #include "app/screens/booktimeline.h"
 #include "app/screens/bookwords.h"
 #include "app/screens/buildhelpers.h"
+#include "app/screens/curvesview.h"
 #include "app/widgets/softbutton.h"
 #include "app/widgets/taborder.h"
 #include "app/widgets/tooliconbutton.h"
@@ -61,6 +63,8 @@ BookScreen::BookScreen(QWidget* parent) : QWidget(parent) {
     m_views->addWidget(m_form);
     m_timeline = new BookTimeline(m_views);
     m_views->addWidget(m_timeline);
+    m_curves = new CurvesView(m_views);
+    m_views->addWidget(m_curves);
     column->addWidget(m_views, 1);
     m_confirm = [this](const QString& question) {
         return QMessageBox::question(window(), window()->windowTitle(), question,
@@ -73,6 +77,8 @@ BookScreen::BookScreen(QWidget* parent) : QWidget(parent) {
             [this] { m_guard([this] { addReadingClicked(); }); });
     connect(m_timeline, &BookTimeline::addNoteClicked, this,
             [this] { m_guard([this] { addNoteClicked(); }); });
+    connect(m_timeline, &BookTimeline::curvesClicked, this,
+            [this] { m_guard([this] { openCurves(); }); });
 }
 
 QWidget* BookScreen::buildList() {
@@ -139,6 +145,11 @@ void BookScreen::open() {
 bool BookScreen::back() {
     if (m_views->currentWidget() == m_listView)
         return false;
+    if (m_views->currentWidget() == m_curves) {
+        m_views->setCurrentWidget(m_timeline);
+        m_timeline->curvesButton()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     showList();
     m_guard([this] { refreshList(); }); // what the timeline added shows in the list
     return true;
@@ -159,6 +170,17 @@ void BookScreen::openTimeline(long long batchId) {
     m_timeline->showBatch(batch, entries, m_separator);
     m_views->setCurrentWidget(m_timeline);
     m_timeline->list()->setFocus(Qt::OtherFocusReason);
+}
+
+// Read afresh, as the timeline is: `orvelocalc book` may have added to it since.
+void BookScreen::openCurves() {
+    const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
+    const orvelo::Batch batch = store.FindBatch(QString::number(m_timeline->batchId()));
+    std::vector<orvelo::BookEntry> entries = store.Entries(batch.id);
+    orvelo::SortEntries(entries);
+    m_curves->showBatch(batch, entries, m_separator);
+    m_views->setCurrentWidget(m_curves);
+    m_curves->curves()->setFocus(Qt::OtherFocusReason);
 }
 
 // The fields are emptied only once the book has the entry.
@@ -301,6 +323,7 @@ void BookScreen::retranslate() {
     m_delete->label()->setText(WindowText::tr("Delete"));
     m_form->retranslate();
     m_timeline->retranslate();
+    m_curves->retranslate();
     // The list's lines are in the language too.
     if (isVisible())
         m_guard([this] { refreshList(); });

@@ -9,6 +9,7 @@
 
 class BatchForm;
 class BookTimeline;
+class CurvesView;
 class QLabel;
 class QListWidget;
 class QStackedWidget;
@@ -37,8 +38,8 @@ public:
     ToolIconButton* backButton() const { return m_back; }
     // Reads the book again and shows its batches.
     void open();
-    // Back on the form or the timeline goes to the list and returns true; on the list it is
-    // the window's.
+    // Back on the curves goes to their timeline, on the form or the timeline to the list, and
+    // returns true; on the list it is the window's.
     bool back();
 
 private:
@@ -57,6 +58,7 @@ private:
     void deleteClicked();
     void saveClicked();
     void openTimeline(long long batchId);
+    void openCurves();
     void addReadingClicked();
     void addNoteClicked();
     long long now() const; // the cellar's clock, minutes
@@ -74,6 +76,7 @@ private:
     SoftButton* m_delete = nullptr;
     BatchForm* m_form = nullptr;
     BookTimeline* m_timeline = nullptr;
+    CurvesView* m_curves = nullptr;
     std::vector<orvelo::Batch> m_batches; // as listed
 
     Guard m_guard;

@@ -55,7 +55,13 @@ BookTimeline::BookTimeline(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     m_heading = label(this, "lblTimelineBatch", 16, OrveloPalette::whiteSmoke());
-    column->addWidget(m_heading);
+    m_heading->setWordWrap(true); // a long name beside the Curves button
+    m_curves = addButton(this, "btnCurves");
+    m_curves->setFixedWidth(110); // "Wykresy" in a wide font
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(m_heading, 1);
+    headingRow->addWidget(m_curves);
+    column->addLayout(headingRow);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstTimeline"));
     m_list->setWordWrap(true);
@@ -89,10 +95,11 @@ BookTimeline::BookTimeline(QWidget* parent) : QWidget(parent) {
     noteRow->addWidget(m_note, 1);
     noteRow->addWidget(m_addNote);
     column->addLayout(noteRow);
+    connect(m_curves, &SoftButton::clicked, this, &BookTimeline::curvesClicked);
     connect(m_addReading, &SoftButton::clicked, this, &BookTimeline::addReadingClicked);
     connect(m_addNote, &SoftButton::clicked, this, &BookTimeline::addNoteClicked);
     connect(m_note, &QLineEdit::returnPressed, this, &BookTimeline::addNoteClicked);
-    chainTabOrder({m_list, m_gravity, m_ph, m_so2, m_addReading, m_note, m_addNote});
+    chainTabOrder({m_curves, m_list, m_gravity, m_ph, m_so2, m_addReading, m_note, m_addNote});
 }
 
 void BookTimeline::showBatch(const orvelo::Batch& batch,
@@ -168,4 +175,6 @@ void BookTimeline::retranslate() {
     m_addReading->setAccessibleName(WindowText::tr("Add the reading"));
     m_addNote->label()->setText(WindowText::tr("Add"));
     m_addNote->setAccessibleName(WindowText::tr("Add the note"));
+    m_curves->label()->setText(WindowText::tr("Curves"));
+    m_curves->setAccessibleName(WindowText::tr("Show the batch's curves"));
 }

@@ -32,14 +32,17 @@ public:
     void clearNote();
 
     QListWidget* list() const { return m_list; }
+    SoftButton* curvesButton() const { return m_curves; }
 
 signals:
     void addReadingClicked();
     void addNoteClicked();
+    void curvesClicked();
 
 private:
     orvelo::Batch m_batch;
     QLabel* m_heading = nullptr;
+    SoftButton* m_curves = nullptr;
     QListWidget* m_list = nullptr;
     QLabel* m_empty = nullptr;
     // Captions above the reading's fields: a placeholder has no room for "Wolny SO₂, mg/l".
