@@ -253,7 +253,7 @@ void TestBookCurves::curvesAreDrawnInTheirPlaces() {
         QVERIFY2(QRectF(curves->rect()).contains(text.rect), qPrintable(text.text));
         QVERIFY2(metrics.horizontalAdvance(text.text) <= text.rect.width() + 0.5,
                  qPrintable(text.text));
-        QVERIFY2(!text.text.contains(QChar(0x2026)), qPrintable(text.text));
+        QVERIFY2(!text.text.isEmpty() && !text.text.contains(QChar(0x2026)), qPrintable(text.text));
         for (std::size_t j = i + 1; j < figure.texts.size(); ++j)
             QVERIFY2(!text.rect.intersects(figure.texts[j].rect),
                      qPrintable(text.text + QStringLiteral(" and ") + figure.texts[j].text));
