@@ -587,7 +587,7 @@ void TestLook::pressFeedbackTurnsOnlyTheSendersBevel() {
         QApplication::sendEvent(target, &enter);
     }
     const QList<SoftButton*> all = f.form->findChildren<SoftButton*>();
-    QCOMPARE(all.size(), 23);
+    QCOMPARE(all.size(), 28); // the book screen's Export, Undo, Edit, Save and Cancel among them
     for (SoftButton* other : all)
         QCOMPARE(other->bevel()->direction(), other == target ? -45 : 45);
     if (press)
