@@ -1331,10 +1331,6 @@
         <translation>przy %1 °C</translation>
     </message>
     <message>
-        <source>A must weight is from %1 to %2 %3</source>
-        <translation>Ekstrakt wynosi od %1 do %2 %3</translation>
-    </message>
-    <message>
         <source>A reading&apos;s temperature is from %1 to %2 °C</source>
         <translation>Temperatura pomiaru wynosi od %1 do %2 °C</translation>
     </message>
@@ -1377,6 +1373,10 @@
     <message>
         <source>Cancel the correction</source>
         <translation>Anuluj poprawkę</translation>
+    </message>
+    <message>
+        <source>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</source>
+        <translation>Ekstrakt %1 %2 odpowiada gęstości spoza zakresu od 0,980 do 1,150</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,8 @@ private slots:
 
 namespace {
 
-// The Riesling's timeline, with a note after its entries: reading, racking, addition, reading,
-// note, in that order.
+// The Riesling's timeline, with a note and a Brix reading after its entries: reading, racking,
+// addition, reading, note, Brix reading, in that order.
 void openRiesling(FormFixture& f) {
     writeCellar(f.bookPath());
     {
@@ -36,7 +36,14 @@ void openRiesling(FormFixture& f) {
         note.kind = orvelo::EntryKind::Note;
         note.at = *orvelo::ParseMoment("2026-10-01T09:00");
         note.note = "cloudy";
-        store.AddEntry(store.FindBatch(QStringLiteral("Riesling")).id, note);
+        const long long id = store.FindBatch(QStringLiteral("Riesling")).id;
+        store.AddEntry(id, note);
+        orvelo::BookEntry brix;
+        brix.kind = orvelo::EntryKind::Reading;
+        brix.at = *orvelo::ParseMoment("2026-10-01T10:00");
+        brix.scale = orvelo::Brix;
+        brix.mustWeight = 22.5;
+        store.AddEntry(id, brix);
     }
     openBook(f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -299,7 +306,7 @@ void TestBookTimeline::entryIsCorrectedInPlace_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QStringList>("shown"); // field=text as the correction starts
+    QTest::addColumn<QStringList>("shown"); // field or caption=text as the correction starts
     QTest::addColumn<QStringList>("typed"); // field=text typed over it
     QTest::addColumn<QString>("line");
     QTest::newRow("reading en, Edit")
@@ -326,6 +333,13 @@ void TestBookTimeline::entryIsCorrectedInPlace_data() {
                                      << QStringList{"edtNote=cloudy; fined with bentonite"}
                                      << QString::fromUtf8("2026-10-01 09:00 · note\ncloudy; fined "
                                                           "with bentonite");
+    // Read on its own scale, and corrected on it.
+    QTest::newRow("Brix reading pl, Edit")
+        << "pl" << 5 << "button"
+        << QStringList{QString::fromUtf8("lblReadingGravity=Cukier w moszczu, °Bx"),
+                       "edtReadingGravity=22,5"}
+        << QStringList{"edtReadingGravity=21"}
+        << QString::fromUtf8("2026-10-01 10:00 · pomiar\n21 °Bx");
 }
 
 // The entry keeps its number, uid and moment; the others are as they were.
@@ -344,9 +358,12 @@ void TestBookTimeline::entryIsCorrectedInPlace() {
     startCorrection(f, row, how);
     QVERIFY(f.find<SoftButton>("btnSaveEntry")->isVisible());
     QVERIFY(f.find<SoftButton>("btnAddReading")->isHidden());
-    for (const QString& field : shown)
-        QCOMPARE(f.find<QLineEdit>(field.section('=', 0, 0).toLatin1().constData())->text(),
+    for (const QString& field : shown) {
+        auto* control = f.find<QWidget>(field.section('=', 0, 0).toLatin1().constData());
+        const auto* edit = qobject_cast<QLineEdit*>(control);
+        QCOMPARE(edit ? edit->text() : qobject_cast<QLabel*>(control)->text(),
                  field.section('=', 1));
+    }
     for (const QString& field : typed)
         retypeField(f, field.section('=', 0, 0), field.section('=', 1));
     if (how == QLatin1String("Return"))
@@ -409,6 +426,11 @@ void TestBookTimeline::refusedCorrectionKeepsWhatWasTyped_data() {
     QTest::newRow("gravity too low") << 3 << "edtReadingGravity"
                                      << "0.5"
                                      << "A gravity is from 0.980 to 1.200 SG.";
+    QTest::newRow("Brix beyond must")
+        << 5 << "edtReadingGravity"
+        << "60"
+        << QString::fromUtf8("The must weight 60 °Bx is outside 0.980 to 1.150 in "
+                             "gravity.");
     QTest::newRow("temperature too high")
         << 0 << "edtReadingCelsius"
         << "45" << QString::fromUtf8("A reading's temperature is from 0 to 40 °C.");
@@ -438,7 +460,7 @@ void TestBookTimeline::refusedCorrectionKeepsWhatWasTyped() {
     QVERIFY(f.find<SoftButton>("btnSaveEntry")->isVisible());
     QCOMPARE(f.find<QLineEdit>(field.toLatin1().constData())->text(), typed);
     QCOMPARE(rows(f, "lstTimeline"), linesBefore);
-    QCOMPARE(rieslingEntries(f).size(), size_t(5));
+    QCOMPARE(rieslingEntries(f).size(), size_t(6));
 }
 
 QTEST_MAIN(TestBookTimeline)

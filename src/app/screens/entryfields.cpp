@@ -7,6 +7,7 @@
 #include "app/widgets/softbutton.h"
 #include "app/widgets/taborder.h"
 #include "core/decimaldigits.h"
+#include "core/fermentation.h"
 #include "core/hydrometer.h"
 #include "text/windowtexts.h"
 
@@ -179,18 +180,12 @@ QString EntryFields::gravityName() const {
 
 void EntryFields::readFigures(orvelo::BookEntry& entry, char separator) const {
     const std::optional<orvelo::Scale> scale = entry.scale ? entry.scale : orvelo::GravityEntry;
-    if (*scale == orvelo::GravityEntry) {
-        entry.mustWeight =
-            figure(m_gravity, separator, orvelo::Extended(0.98L), orvelo::Extended(1.2L),
-                   WindowText::tr("A gravity is from 0.980 to 1.200 SG"));
-    } else {
-        const orvelo::EntryScale& range = orvelo::AnyEntryScale(*scale);
-        entry.mustWeight = figure(m_gravity, separator, range.lowest, range.highest,
-                                  WindowText::tr("A must weight is from %1 to %2 %3")
-                                      .arg(BookWords::number(range.lowest, separator),
-                                           BookWords::number(range.highest, separator),
-                                           BookWords::scaleMark(*scale)));
-    }
+    const bool gravity = *scale == orvelo::GravityEntry;
+    // Another scale's figure is judged by the gravity it stands for, as orvelocalc judges it.
+    entry.mustWeight =
+        gravity ? figure(m_gravity, separator, orvelo::Extended(0.98L), orvelo::Extended(1.2L),
+                         WindowText::tr("A gravity is from 0.980 to 1.200 SG"))
+                : figure(m_gravity, separator, -1e6L, 1e6L, QString());
     entry.scale = entry.mustWeight ? scale : std::nullopt;
     // The temperature the hydrometer was read at: the core brings the gravity to 20 °C, within
     // the range its correction holds for.
@@ -201,6 +196,16 @@ void EntryFields::readFigures(orvelo::BookEntry& entry, char separator) const {
                  BookWords::number(orvelo::HydrometerHighestCelsius, separator)));
     entry.celsius =
         entry.mustWeight ? std::optional(celsius.value_or(orvelo::Extended(20))) : std::nullopt;
+    if (entry.mustWeight && !gravity) {
+        const std::optional<orvelo::Extended> read = orvelo::ReadingGravity(entry);
+        if (!read || !(*read >= orvelo::FermentationLowestGravity &&
+                       *read <= orvelo::FermentationHighestGravity))
+            throw std::runtime_error(
+                WindowText::tr("The must weight %1 %2 is outside 0.980 to 1.150 in gravity")
+                    .arg(BookWords::number(*entry.mustWeight, separator),
+                         BookWords::scaleMark(*scale))
+                    .toStdString());
+    }
     entry.ph = figure(m_ph, separator, 2, 5, WindowText::tr("A wine's pH is from 2 to 5"));
     entry.freeSo2 =
         figure(m_so2, separator, 0, 400, WindowText::tr("Free SO₂ is from 0 to 400 mg/l"));
