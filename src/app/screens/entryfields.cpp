@@ -105,7 +105,7 @@ EntryFields::EntryFields(QWidget* parent) : QWidget(parent) {
     connect(m_edit, &SoftButton::clicked, this, &EntryFields::editClicked);
     connect(m_save, &SoftButton::clicked, this, &EntryFields::saveClicked);
     connect(m_cancel, &SoftButton::clicked, this, &EntryFields::endEdit);
-    // Return in a field saves a correction; outside one it adds only a note, as before.
+    // Return in any field saves a correction; otherwise only the note's adds, as before.
     for (QLineEdit* edit : {m_gravity, m_celsius, m_ph, m_so2, m_amount, m_note})
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] {
             if (editing())
@@ -114,7 +114,7 @@ EntryFields::EntryFields(QWidget* parent) : QWidget(parent) {
                 emit addNoteClicked();
         });
     chainTabOrder({m_gravity, m_celsius, m_ph, m_so2, m_addReading, m_amount, m_note, m_addNote,
-                   m_edit, m_save, m_cancel});
+                   m_edit, m_cancel, m_save});
 }
 
 void EntryFields::buildReading() {
@@ -165,10 +165,6 @@ void EntryFields::buildEditRow() {
 
 QWidget* EntryFields::firstField() const {
     return m_gravity;
-}
-
-QWidget* EntryFields::lastField() const {
-    return m_cancel;
 }
 
 QString EntryFields::gravityName() const {

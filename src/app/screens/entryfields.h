@@ -36,8 +36,7 @@ public:
     void endEdit();
     void setCanEdit(bool can);
 
-    QWidget* firstField() const;
-    QWidget* lastField() const;
+    QWidget* firstField() const; // where Tab goes from the entries
 
 signals:
     void addReadingClicked();
