@@ -16,6 +16,8 @@ private slots:
     void readingAndNoteAreAddedInPlace();
     void refusedEntryKeepsWhatWasTyped_data();
     void refusedEntryKeepsWhatWasTyped();
+    void correctionIsNamedForTheScreenReader_data();
+    void correctionIsNamedForTheScreenReader();
     void entryIsCorrectedInPlace_data();
     void entryIsCorrectedInPlace();
     void cancelledCorrectionChangesNothing_data();
@@ -300,6 +302,42 @@ void TestBookTimeline::refusedEntryKeepsWhatWasTyped() {
     QCOMPARE(rows(f, "lstTimeline").size(), 4);
     const CellarBookStore store(f.bookPath(), CellarBookStore::Access::Read);
     QCOMPARE(store.EntryCount(store.FindBatch(QStringLiteral("Riesling")).id), 4);
+}
+
+void TestBookTimeline::correctionIsNamedForTheScreenReader_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("named"); // control=label=accessible name
+    QTest::newRow("en") << "en"
+                        << QStringList{"btnEditEntry=Edit=Correct the chosen entry",
+                                       "btnSaveEntry=Save=Save the corrected entry",
+                                       "btnCancelEntry=Cancel=Cancel the correction",
+                                       QString::fromUtf8("edtReadingCelsius=Temp., °C="
+                                                         "Temperature read at, °C")};
+    QTest::newRow("pl") << "pl"
+                        << QStringList{"btnEditEntry=Popraw=Popraw wybrany wpis",
+                                       "btnSaveEntry=Zapisz=Zapisz poprawiony wpis",
+                                       QString::fromUtf8("btnCancelEntry=Anuluj=Anuluj poprawkę"),
+                                       QString::fromUtf8("edtReadingCelsius=Temp., °C="
+                                                         "Temperatura pomiaru, °C")};
+}
+
+// What the buttons say and what a screen reader hears, the temperature's caption shortened.
+void TestBookTimeline::correctionIsNamedForTheScreenReader() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, named);
+    useLanguage(language);
+    FormFixture f;
+    openRiesling(f);
+    startCorrection(f, 3, QStringLiteral("button"));
+    for (const QString& control : named) {
+        const QStringList parts = control.split('=');
+        auto* widget = f.find<QWidget>(parts.at(0).toLatin1().constData());
+        if (auto* button = qobject_cast<SoftButton*>(widget))
+            QCOMPARE(button->label()->text(), parts.at(1));
+        else
+            QCOMPARE(f.text("lblReadingCelsius"), parts.at(1));
+        QCOMPARE(widget->accessibleName(), parts.at(2));
+    }
 }
 
 void TestBookTimeline::entryIsCorrectedInPlace_data() {
