@@ -88,12 +88,15 @@ for language in en_US.UTF-8 pl_PL.UTF-8; do
     book new "$mead" --kind mead --volume 10 --started 2026-10-04
     book add reading 1 --at 2026-09-20T10:00 --sg 1.092 --temp 20 --ph 3.4
     book add addition 1 --at 2026-09-20T11:00 --what KALDA --amount 1.2 --unit g
-    book add reading 1 --at 2026-10-02T18:30 --sg 0.996 --free-so2 18
+    book add reading 1 --at 2026-10-02T18:30 --sg 0.996 --free-so2 18 --temp 24
     book add note 1 --at 2026-10-03T09:00 --text "$lees"
     shot "$language" book "$here/$prefix-book.png"
     SCREEN_SIZE=800x480 shot "$language" book "$here/$prefix-book-800x480.png"
     QT_SCALE_FACTOR=2 SCREEN_SIZE=1600x900 shot "$language" book "$here/$prefix-book-200.png"
     shot "$language" book "$here/$prefix-book-timeline.png" mousemove 97 517 click 1
+    # The latest reading chosen by a double click and being corrected.
+    shot "$language" book "$here/$prefix-book-correction.png" mousemove 97 517 click 1 sleep 0.5 \
+        mousemove 100 170 click --repeat 2 1
     rm -rf "$XDG_DATA_HOME"
     unset XDG_DATA_HOME
     # The pointer held down on the third agent button: its bevel turned, the button pressed in.

@@ -20,6 +20,7 @@ public:
         Full,       // the disk (or the quota) is full
         BadImport,  // a file to import that is not a book's export
         NoBatch,    // no batch by that name or number
+        NoEntry,    // no entry by that number (deleted meanwhile by another program)
         Refused,    // a change the book's rules do not allow (a name twice, a closed batch)
         Failed,     // anything else the database reported
     };

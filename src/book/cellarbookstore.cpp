@@ -423,9 +423,16 @@ long long CellarBookStore::InsertEntry(long long batchId, const BookEntry& entry
                                  "must_weight, celsius, ph, acidity, free_so2, what, amount, unit, "
                                  "so2_target, target, inputs, litres) VALUES (?, ?, ?, ?, ?, ?, ?, "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const bool addition = entry.kind == EntryKind::Addition;
     query.addBindValue(batchId);
     query.addBindValue(entry.uid.empty() ? NewUid() : QString::fromStdString(entry.uid));
+    BindEntry(query, entry);
+    Exec(query);
+    return query.lastInsertId().toLongLong();
+}
+
+// Every column after the uid, in the order of EntryColumns.
+void CellarBookStore::BindEntry(QSqlQuery& query, const BookEntry& entry) {
+    const bool addition = entry.kind == EntryKind::Addition;
     query.addBindValue(QString::fromLatin1(EntryKindKeyword(entry.kind)));
     query.addBindValue(QString::fromStdString(MomentText(entry.at)));
     query.addBindValue(Text(entry.note));
@@ -442,8 +449,6 @@ long long CellarBookStore::InsertEntry(long long batchId, const BookEntry& entry
     query.addBindValue(addition ? Text(entry.target) : QVariant());
     query.addBindValue(addition ? Text(entry.inputs) : QVariant());
     query.addBindValue(Optional(entry.litres));
-    Exec(query);
-    return query.lastInsertId().toLongLong();
 }
 
 bool CellarBookStore::Has(const char* table, const std::string& uid) const {
@@ -493,6 +498,29 @@ void CellarBookStore::RenameBatch(long long batchId, const QString& name) {
 // Its entries go with it (ON DELETE CASCADE), in the same transaction.
 void CellarBookStore::DeleteBatch(long long batchId) {
     ChangeBatch(QStringLiteral("DELETE FROM batches WHERE id = ?"), {batchId});
+}
+
+void CellarBookStore::UpdateEntry(const BookEntry& entry) {
+    Begin();
+    try {
+        QSqlQuery query(db_);
+        query.prepare(QStringLiteral("UPDATE entries SET kind = ?, at = ?, note = ?, scale = ?, "
+                                     "must_weight = ?, celsius = ?, ph = ?, acidity = ?, "
+                                     "free_so2 = ?, what = ?, amount = ?, unit = ?, "
+                                     "so2_target = ?, target = ?, inputs = ?, litres = ? "
+                                     "WHERE id = ?"));
+        BindEntry(query, entry);
+        query.addBindValue(entry.id);
+        Exec(query);
+        if (query.numRowsAffected() < 1)
+            throw BookError(BookError::Kind::NoEntry,
+                            Tr(QT_TRANSLATE_NOOP("book", "There is no entry %1 in the book %2"))
+                                .arg(QString::number(entry.id), Native(path_)));
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
 }
 
 void CellarBookStore::ChangeBatch(const QString& statement, const QVariantList& values) {

@@ -63,6 +63,8 @@ public:
     void CloseBatch(long long batchId);
     void RenameBatch(long long batchId, const QString& name);
     void DeleteBatch(long long batchId); // with its entries
+    // The entry with `entry.id` corrected to `entry`, in one change; its uid and batch stay.
+    void UpdateEntry(const BookEntry& entry);
 
     // Adds the batches and entries the book does not have yet (by uid), all in one change.
     ImportCount Import(const std::vector<BatchRecord>& records);
@@ -83,6 +85,7 @@ private:
     void Exec(const QString& statement) const;
     long long InsertBatch(const Batch& batch);
     long long InsertEntry(long long batchId, const BookEntry& entry);
+    static void BindEntry(QSqlQuery& query, const BookEntry& entry);
     // One statement over the batches, bound to `values`, as one change.
     void ChangeBatch(const QString& statement, const QVariantList& values);
     bool Has(const char* table, const std::string& uid) const;

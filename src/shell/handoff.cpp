@@ -1,5 +1,7 @@
 #include "shell/handoff.h"
 
+#include <QUrl>
+
 #ifdef Q_OS_WIN
 #include "shell/shellexecute.h"
 
@@ -48,6 +50,11 @@ void OpenURL(const QString& url) {
     if (url.isEmpty() || url.startsWith(QLatin1String("URL")))
         return;
     HandOver(url);
+}
+
+void OpenLocalFile(const QString& path) {
+    if (!path.isEmpty())
+        HandOver(QUrl::fromLocalFile(path).toString());
 }
 
 QString MailAddress(const QString& recipient, const QString& subject, const QString& body) {

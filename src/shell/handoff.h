@@ -5,8 +5,8 @@
 #include <functional>
 
 // The program's only contact with the outside world: addresses handed to the system's
-// opener (web browser, mail program, telephone application). Nothing is reported back;
-// an address the system cannot open leaves the program as it was.
+// opener (web browser, mail program, telephone application, spreadsheet program). Nothing is
+// reported back; an address the system cannot open leaves the program as it was.
 namespace orvelo::shell {
 
 // Receives an address exactly as built. Tests install their own to see what would be opened.
@@ -18,6 +18,10 @@ void SetOpener(Opener opener);
 // Hands the address to the system, unless it is empty or still a dictionary key name
 // (keys for pages the shop has no address for begin with "URL" and must stay inert).
 void OpenURL(const QString& url);
+
+// A file of the user's to the program the system opens its kind with (a CSV in the
+// spreadsheet program): its file: URL, as QUrl::fromLocalFile builds it.
+void OpenLocalFile(const QString& path);
 
 // "mailto:" + recipient, then "?subject=" + subject when subject or body is given, then
 // "&body=" + body when body is given. The parts go in as they are: the caller supplies any

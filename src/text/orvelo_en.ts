@@ -1167,10 +1167,6 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Delete the batch %1 and every entry of it? This cannot be undone.</source>
-        <translation>Delete the batch %1 and every entry of it? This cannot be undone.</translation>
-    </message>
-    <message>
         <source>mead</source>
         <translation>mead</translation>
     </message>
@@ -1321,6 +1317,106 @@
     <message>
         <source>free SO₂: %1</source>
         <translation>free SO₂: %1</translation>
+    </message>
+    <message>
+        <source>Delete the batch %1 and every entry of it?</source>
+        <translation>Delete the batch %1 and every entry of it?</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export to a CSV file</source>
+        <translation>Export to a CSV file</translation>
+    </message>
+    <message>
+        <source>batch</source>
+        <translation>batch</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written; nothing was exported</source>
+        <translation>The file %1 cannot be written; nothing was exported</translation>
+    </message>
+    <message>
+        <source>Export the batch %1 or the whole book?</source>
+        <translation>Export the batch %1 or the whole book?</translation>
+    </message>
+    <message>
+        <source>This batch</source>
+        <translation>This batch</translation>
+    </message>
+    <message>
+        <source>The whole book</source>
+        <translation>The whole book</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>Undo the deletion of %1</source>
+        <translation>Undo the deletion of %1</translation>
+    </message>
+    <message>
+        <source>cellar-book</source>
+        <translation>cellar-book</translation>
+    </message>
+    <message>
+        <source>at %1 °C</source>
+        <translation>at %1 °C</translation>
+    </message>
+    <message>
+        <source>A reading&apos;s temperature is from %1 to %2 °C</source>
+        <translation>A reading&apos;s temperature is from %1 to %2 °C</translation>
+    </message>
+    <message>
+        <source>An addition&apos;s amount is more than 0</source>
+        <translation>An addition&apos;s amount is more than 0</translation>
+    </message>
+    <message>
+        <source>The volume after a racking is more than 0 l</source>
+        <translation>The volume after a racking is more than 0 l</translation>
+    </message>
+    <message>
+        <source>Temp., °C</source>
+        <translation>Temp., °C</translation>
+    </message>
+    <message>
+        <source>Amount, %1</source>
+        <translation>Amount, %1</translation>
+    </message>
+    <message>
+        <source>Volume after, l</source>
+        <translation>Volume after, l</translation>
+    </message>
+    <message>
+        <source>Temperature read at, °C</source>
+        <translation>Temperature read at, °C</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Correct the chosen entry</source>
+        <translation>Correct the chosen entry</translation>
+    </message>
+    <message>
+        <source>Save the corrected entry</source>
+        <translation>Save the corrected entry</translation>
+    </message>
+    <message>
+        <source>Cancel the correction</source>
+        <translation>Cancel the correction</translation>
+    </message>
+    <message>
+        <source>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</source>
+        <translation>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1716,10 @@
     <message>
         <source>New batches imported: %1, new entries: %2</source>
         <translation>New batches imported: %1, new entries: %2</translation>
+    </message>
+    <message>
+        <source>There is no entry %1 in the book %2</source>
+        <translation>There is no entry %1 in the book %2</translation>
     </message>
 </context>
 <context>

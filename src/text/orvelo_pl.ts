@@ -1167,10 +1167,6 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>Delete the batch %1 and every entry of it? This cannot be undone.</source>
-        <translation>Usunąć nastaw %1 ze wszystkimi jego wpisami? Tego nie da się cofnąć.</translation>
-    </message>
-    <message>
         <source>mead</source>
         <translation>miód pitny</translation>
     </message>
@@ -1321,6 +1317,106 @@
     <message>
         <source>free SO₂: %1</source>
         <translation>wolny SO₂: %1</translation>
+    </message>
+    <message>
+        <source>Delete the batch %1 and every entry of it?</source>
+        <translation>Usunąć nastaw %1 ze wszystkimi jego wpisami?</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export to a CSV file</source>
+        <translation>Eksportuj do pliku CSV</translation>
+    </message>
+    <message>
+        <source>batch</source>
+        <translation>nastaw</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written; nothing was exported</source>
+        <translation>Nie można zapisać pliku %1; nic nie wyeksportowano</translation>
+    </message>
+    <message>
+        <source>Export the batch %1 or the whole book?</source>
+        <translation>Wyeksportować nastaw %1 czy cały dziennik?</translation>
+    </message>
+    <message>
+        <source>This batch</source>
+        <translation>Ten nastaw</translation>
+    </message>
+    <message>
+        <source>The whole book</source>
+        <translation>Cały dziennik</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>Usunięto „%1”.</translation>
+    </message>
+    <message>
+        <source>Undo the deletion of %1</source>
+        <translation>Cofnij usunięcie nastawu %1</translation>
+    </message>
+    <message>
+        <source>cellar-book</source>
+        <translation>dziennik</translation>
+    </message>
+    <message>
+        <source>at %1 °C</source>
+        <translation>przy %1 °C</translation>
+    </message>
+    <message>
+        <source>A reading&apos;s temperature is from %1 to %2 °C</source>
+        <translation>Temperatura pomiaru wynosi od %1 do %2 °C</translation>
+    </message>
+    <message>
+        <source>An addition&apos;s amount is more than 0</source>
+        <translation>Ilość dodatku musi być większa od 0</translation>
+    </message>
+    <message>
+        <source>The volume after a racking is more than 0 l</source>
+        <translation>Objętość po zlaniu musi być większa od 0 l</translation>
+    </message>
+    <message>
+        <source>Temp., °C</source>
+        <translation>Temp., °C</translation>
+    </message>
+    <message>
+        <source>Amount, %1</source>
+        <translation>Ilość, %1</translation>
+    </message>
+    <message>
+        <source>Volume after, l</source>
+        <translation>Objętość po zlaniu, l</translation>
+    </message>
+    <message>
+        <source>Temperature read at, °C</source>
+        <translation>Temperatura pomiaru, °C</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Popraw</translation>
+    </message>
+    <message>
+        <source>Correct the chosen entry</source>
+        <translation>Popraw wybrany wpis</translation>
+    </message>
+    <message>
+        <source>Save the corrected entry</source>
+        <translation>Zapisz poprawiony wpis</translation>
+    </message>
+    <message>
+        <source>Cancel the correction</source>
+        <translation>Anuluj poprawkę</translation>
+    </message>
+    <message>
+        <source>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</source>
+        <translation>Ekstrakt %1 %2 odpowiada gęstości spoza zakresu od 0,980 do 1,150</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1716,10 @@
     <message>
         <source>New batches imported: %1, new entries: %2</source>
         <translation>Zaimportowano nowych nastawów: %1, nowych wpisów: %2</translation>
+    </message>
+    <message>
+        <source>There is no entry %1 in the book %2</source>
+        <translation>W dzienniku %2 nie ma wpisu %1</translation>
     </message>
 </context>
 <context>

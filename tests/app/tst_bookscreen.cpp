@@ -4,6 +4,7 @@
 #include "bookfixture.h"
 
 #include "app/widgets/logoanimation.h"
+#include "cli/orvelocalc.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -26,6 +27,10 @@ private slots:
     void listShowsOpenFirstWithTheirFigures_data();
     void listShowsOpenFirstWithTheirFigures();
     void renameCloseAndDelete();
+    void deletedBatchComesBackWhole_data();
+    void deletedBatchComesBackWhole();
+    void undoLastsUntilTheNextChange_data();
+    void undoLastsUntilTheNextChange();
     void refusedChangeLosesNothing_data();
     void refusedChangeLosesNothing();
     void bookThatCannotServeIsLeftAlone_data();
@@ -282,6 +287,149 @@ void TestBookScreen::renameCloseAndDelete() {
     const CellarBookStore store(f.bookPath(), CellarBookStore::Access::Read);
     QCOMPARE(store.Batches().size(), size_t(1));
     QCOMPARE(QString::fromStdString(store.Batches()[0].name), QStringLiteral("Cherry 2025"));
+}
+
+namespace {
+
+// Every stored field of a batch and its entries, as one text to compare.
+QString recordText(const orvelo::Batch& batch, const std::vector<orvelo::BookEntry>& entries) {
+    const auto figure = [](const std::optional<orvelo::Extended>& value) {
+        return value ? QString::number(double(*value), 'g', 17) : QStringLiteral("-");
+    };
+    QStringList parts{QString::fromStdString(batch.uid),
+                      QString::fromStdString(batch.name),
+                      QString::number(int(batch.kind)),
+                      QString::number(batch.started),
+                      figure(batch.litres),
+                      QString::number(batch.closed),
+                      QString::fromStdString(batch.note)};
+    for (const orvelo::BookEntry& e : entries)
+        parts << QString::fromStdString(e.uid) << QString::number(int(e.kind))
+              << QString::number(e.at) << QString::fromStdString(e.note)
+              << (e.scale ? QString::number(int(*e.scale)) : QStringLiteral("-"))
+              << figure(e.mustWeight) << figure(e.celsius) << figure(e.ph) << figure(e.acidity)
+              << figure(e.freeSo2) << QString::fromStdString(e.what) << figure(e.amount)
+              << QString::fromStdString(e.unit) << figure(e.so2Target)
+              << QString::fromStdString(e.target) << QString::fromStdString(e.inputs)
+              << figure(e.litres);
+    return parts.join(QLatin1Char('|'));
+}
+
+QString storedRiesling(const QString& path) {
+    const CellarBookStore store(path, CellarBookStore::Access::Read);
+    const orvelo::Batch batch = store.FindBatch(QStringLiteral("Riesling"));
+    return recordText(batch, store.Entries(batch.id));
+}
+
+// What `orvelocalc book export Riesling --json` prints for the book, run in the window's language
+// (it installs its own).
+QString exportedByOrvelocalc(const QString& path, const QString& language) {
+    const orvelo::cli::Outcome outcome = orvelo::cli::Run(
+        {QStringLiteral("book"), QStringLiteral("export"), QStringLiteral("Riesling"),
+         QStringLiteral("--json"), QStringLiteral("--book"), path},
+        orvelo::cli::Defaults{language, '.'});
+    return outcome.status == orvelo::cli::ExitOk ? QString::fromStdString(outcome.out)
+                                                 : QString::fromStdString(outcome.err);
+}
+
+} // namespace
+
+void TestBookScreen::deletedBatchComesBackWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en by mouse") << "en" << false << QString::fromUtf8("Deleted “Riesling”.")
+                                 << "Undo"
+                                 << "Undo the deletion of Riesling";
+    QTest::newRow("pl by keys") << "pl" << true << QString::fromUtf8("Usunięto „Riesling”.")
+                                << "Cofnij"
+                                << QString::fromUtf8("Cofnij usunięcie nastawu Riesling");
+}
+
+// The batch and every entry back as they were, uids and all, where `orvelocalc book` finds them.
+void TestBookScreen::deletedBatchComesBackWhole() {
+    QFETCH(QString, language);
+    QFETCH(bool, keyboard);
+    QFETCH(QString, said);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    useLanguage(language);
+    FormFixture f(language == QLatin1String("pl") ? Comma : Point);
+    writeCellar(f.bookPath());
+    const QString stored = storedRiesling(f.bookPath());
+    const QString exported = exportedByOrvelocalc(f.bookPath(), language);
+    QVERIFY(exported.contains(QStringLiteral("KALDA")));
+    BookScreen* screen = openBook(f);
+    screen->setConfirm([](const QString&) { return true; });
+    const QStringList lines = rows(f);
+    auto* undo = f.find<SoftButton>("btnUndoDelete");
+    QVERIFY(!undo->isVisible());
+    FormFixture::click(f.find<SoftButton>("btnDeleteBatch")); // the first, Riesling
+    QCOMPARE(rows(f), lines.mid(1));
+    QVERIFY(undo->isVisible());
+    QCOMPARE(f.text("lblUndoDelete"), said);
+    QCOMPARE(undo->label()->text(), label);
+    QCOMPARE(undo->accessibleName(), name);
+    QCOMPARE(CellarBookStore(f.bookPath(), CellarBookStore::Access::Read).Batches().size(),
+             size_t(1));
+    if (keyboard) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstBatches"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), undo);
+        QTest::keyClick(undo, Qt::Key_Space);
+    } else {
+        FormFixture::click(undo);
+    }
+    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
+    QVERIFY(!undo->isVisible());
+    QCOMPARE(rows(f), lines);
+    QCOMPARE(f.find<QListWidget>("lstBatches")->currentRow(), 0);
+    QCOMPARE(storedRiesling(f.bookPath()), stored);
+    QCOMPARE(exportedByOrvelocalc(f.bookPath(), language), exported);
+}
+
+void TestBookScreen::undoLastsUntilTheNextChange_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("opening a batch and back") << "look";
+    QTest::newRow("closing a batch") << "close";
+    QTest::newRow("a new batch") << "new";
+    QTest::newRow("a note added") << "note";
+    QTest::newRow("leaving the book") << "leave";
+}
+
+void TestBookScreen::undoLastsUntilTheNextChange() {
+    QFETCH(QString, then);
+    FormFixture f;
+    writeCellar(f.bookPath());
+    BookScreen* screen = openBook(f);
+    screen->setConfirm([](const QString&) { return true; });
+    auto* list = f.find<QListWidget>("lstBatches");
+    list->setCurrentRow(1); // Cherry 2025
+    FormFixture::click(f.find<SoftButton>("btnDeleteBatch"));
+    auto* undo = f.find<SoftButton>("btnUndoDelete");
+    QVERIFY(undo->isVisible());
+    if (then == QLatin1String("close")) {
+        FormFixture::click(f.find<SoftButton>("btnCloseBatch"));
+    } else if (then == QLatin1String("new")) {
+        FormFixture::click(f.find<SoftButton>("btnNewBatch"));
+        QTest::keyClicks(f.find<QLineEdit>("edtBatchName"), QStringLiteral("Merlot"));
+        FormFixture::click(f.find<SoftButton>("btnSaveBatch"));
+    } else if (then == QLatin1String("leave")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(f.find<QWidget>("layMain")->isVisible());
+        FormFixture::click(f.find<SoftButton>("btnBook"));
+    } else {
+        FormFixture::click(f.find<SoftButton>("btnOpenBatch"));
+        if (then == QLatin1String("note")) {
+            QTest::keyClicks(f.find<QLineEdit>("edtNote"), QStringLiteral("racked"));
+            FormFixture::click(f.find<SoftButton>("btnAddNote"));
+        }
+        FormFixture::click(f.button("btnBookBack"));
+    }
+    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
+    QCOMPARE(undo->isVisible(), then == QLatin1String("look"));
 }
 
 void TestBookScreen::refusedChangeLosesNothing_data() {

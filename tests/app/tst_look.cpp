@@ -587,7 +587,8 @@ void TestLook::pressFeedbackTurnsOnlyTheSendersBevel() {
         QApplication::sendEvent(target, &enter);
     }
     const QList<SoftButton*> all = f.form->findChildren<SoftButton*>();
-    QCOMPARE(all.size(), 24);
+    QCOMPARE(all.size(),
+             29); // the book screen's Curves, Export, Undo, Edit, Save and Cancel among them
     for (SoftButton* other : all)
         QCOMPARE(other->bevel()->direction(), other == target ? -45 : 45);
     if (press)

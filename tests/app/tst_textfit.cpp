@@ -98,9 +98,18 @@ QStringList cutOnBook(FormFixture& f) {
     QStringList cut = cutOn(screen, QStringLiteral("batches"), true);
     FormFixture::click(f.find<SoftButton>("btnOpenBatch"));
     cut << cutOn(screen, QStringLiteral("timeline"), true);
+    // The addition's correction: its amount's caption, Save and Cancel.
+    f.find<QListWidget>("lstTimeline")->setCurrentRow(2);
+    FormFixture::click(f.find<SoftButton>("btnEditEntry"));
+    cut << cutOn(screen, QStringLiteral("correction"), true);
+    FormFixture::click(f.find<SoftButton>("btnCancelEntry"));
     FormFixture::click(f.button("btnBookBack"));
     FormFixture::click(f.find<SoftButton>("btnNewBatch"));
     cut << cutOn(screen, QStringLiteral("new batch"), true);
+    FormFixture::click(f.button("btnBookBack"));
+    screen->setConfirm([](const QString&) { return true; });
+    FormFixture::click(f.find<SoftButton>("btnDeleteBatch"));
+    cut << cutOn(screen, QStringLiteral("deleted"), true);
     return cut;
 }
 

@@ -36,6 +36,10 @@ private slots:
     void aReadOnlyFileIsNotWritten();
     void aBookInUseSaysSo();
     void aRefusedChangeLeavesNothingBehind();
+    void anEntryIsCorrectedInPlace_data();
+    void anEntryIsCorrectedInPlace();
+    void aRefusedCorrectionChangesNothing_data();
+    void aRefusedCorrectionChangesNothing();
     void moveAsideKeepsEveryFile();
     void theUsersOwnBookIsInTheirDataFolder();
     void csvReadsBackAsWritten();
@@ -441,6 +445,119 @@ void TestBookStore::aRefusedChangeLeavesNothingBehind() {
     } catch (const BookError& error) {
         QVERIFY(error.kind() == BookError::Kind::Refused);
     }
+}
+
+void TestBookStore::anEntryIsCorrectedInPlace_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("reading") << int(EntryKind::Reading);
+    QTest::newRow("note") << int(EntryKind::Note);
+    QTest::newRow("addition") << int(EntryKind::Addition);
+    QTest::newRow("racking") << int(EntryKind::Racking);
+}
+
+// The entry keeps its number, uid, batch and place; every stored field is the corrected one;
+// the entry beside it is untouched.
+void TestBookStore::anEntryIsCorrectedInPlace() {
+    QFETCH(int, kind);
+    CellarBookStore store(BookPath(), CellarBookStore::Access::Write);
+    const long long batchId = store.AddBatch(MakeBatch("Riesling")).id;
+    const BookEntry neighbour = store.AddEntry(batchId, MakeReading("2026-09-21T08:30", 1.085));
+    BookEntry entry;
+    entry.kind = EntryKind(kind);
+    entry.at = *orvelo::ParseMoment("2026-09-25T10:00");
+    entry.note = "first";
+    if (entry.kind == EntryKind::Reading) {
+        entry = MakeReading("2026-09-25T10:00", 1.050);
+    } else if (entry.kind == EntryKind::Addition) {
+        entry.what = "KALDA";
+        entry.amount = 4.5L;
+        entry.unit = "g";
+        entry.so2Target = 30;
+        entry.inputs = "{\"litres\": 23}";
+    } else if (entry.kind == EntryKind::Racking) {
+        entry.litres = 21;
+    }
+    const BookEntry stored = store.AddEntry(batchId, entry);
+    BookEntry corrected = stored;
+    corrected.note = "corrected; 'quoted' -- too";
+    corrected.ph = std::nullopt;
+    if (entry.kind == EntryKind::Reading) {
+        corrected.mustWeight = 1.046L;
+        corrected.celsius = 25;
+        corrected.ph = 3.3L;
+        corrected.freeSo2 = 18;
+    } else if (entry.kind == EntryKind::Addition) {
+        corrected.amount = 5.25L;
+    } else if (entry.kind == EntryKind::Racking) {
+        corrected.litres = 20.5L;
+    }
+    store.UpdateEntry(corrected);
+
+    const std::vector<BookEntry> entries = store.Entries(batchId);
+    QCOMPARE(entries.size(), size_t(2));
+    const BookEntry& back = entries[1];
+    QCOMPARE(back.id, stored.id);
+    QCOMPARE(QString::fromStdString(back.uid), QString::fromStdString(stored.uid));
+    QCOMPARE(int(back.kind), kind);
+    QCOMPARE(back.at, stored.at);
+    QCOMPARE(QString::fromStdString(back.note), QStringLiteral("corrected; 'quoted' -- too"));
+    const auto same = [](const std::optional<orvelo::Extended>& a,
+                         const std::optional<orvelo::Extended>& b) {
+        return a.has_value() == b.has_value() && (!a || double(*a) == double(*b));
+    };
+    QVERIFY(same(back.mustWeight, corrected.mustWeight));
+    QVERIFY(same(back.celsius, corrected.celsius));
+    QVERIFY(same(back.ph, corrected.ph));
+    QVERIFY(same(back.freeSo2, corrected.freeSo2));
+    QVERIFY(same(back.litres, corrected.litres));
+    QVERIFY(same(back.so2Target, corrected.so2Target));
+    QCOMPARE(double(back.amount), double(corrected.amount));
+    QCOMPARE(QString::fromStdString(back.what), QString::fromStdString(corrected.what));
+    QCOMPARE(QString::fromStdString(back.inputs), QString::fromStdString(corrected.inputs));
+    QVERIFY(back.scale == corrected.scale);
+    QCOMPARE(entries[0].id, neighbour.id);
+    QCOMPARE(double(*entries[0].mustWeight), 1.085);
+    QCOMPARE(QString::fromStdString(entries[0].note), QString());
+}
+
+void TestBookStore::aRefusedCorrectionChangesNothing_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("an entry no longer there") << false << int(BookError::Kind::NoEntry);
+    QTest::newRow("a read-only book") << true << int(BookError::Kind::ReadOnly);
+}
+
+void TestBookStore::aRefusedCorrectionChangesNothing() {
+    QFETCH(bool, readOnly);
+    QFETCH(int, kind);
+    BookEntry stored;
+    long long batchId = 0;
+    {
+        CellarBookStore store(BookPath(), CellarBookStore::Access::Write);
+        batchId = store.AddBatch(MakeBatch("Riesling")).id;
+        stored = store.AddEntry(batchId, MakeReading("2026-09-21T08:30", 1.085));
+    }
+    BookEntry corrected = stored;
+    corrected.mustWeight = 1.046L;
+    if (!readOnly)
+        corrected.id = stored.id + 1;
+    else
+        QVERIFY(QFile::setPermissions(BookPath(), QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    try {
+        CellarBookStore store(BookPath(), readOnly ? CellarBookStore::Access::Read
+                                                   : CellarBookStore::Access::Write);
+        store.UpdateEntry(corrected);
+        QFAIL("the correction was taken");
+    } catch (const BookError& error) {
+        QCOMPARE(int(error.kind()), kind);
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(BookPath())),
+                 qPrintable(error.message()));
+    }
+    QFile::setPermissions(BookPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const CellarBookStore store(BookPath(), CellarBookStore::Access::Read);
+    const std::vector<BookEntry> entries = store.Entries(batchId);
+    QCOMPARE(entries.size(), size_t(1));
+    QCOMPARE(double(*entries[0].mustWeight), 1.085);
 }
 
 void TestBookStore::moveAsideKeepsEveryFile() {

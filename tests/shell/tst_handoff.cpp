@@ -77,6 +77,28 @@ private slots:
         QCOMPARE(m_opened, handedOver ? QStringList{url} : QStringList{});
     }
 
+    // RFC 8089 file URLs: "file://" and the absolute path; a percent sign and a "#" escaped, so
+    // they stay part of the name.
+    void openLocalFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("plain") << "/home/ewa/Documents/Riesling.csv"
+                               << QStringList{"file:///home/ewa/Documents/Riesling.csv"};
+        QTest::newRow("blank and Polish letters")
+            << QString::fromUtf8("/home/ewa/Dokumenty/Wino różowe.csv")
+            << QStringList{QString::fromUtf8("file:///home/ewa/Dokumenty/Wino różowe.csv")};
+        QTest::newRow("percent sign")
+            << "/tmp/100%malbec.csv" << QStringList{"file:///tmp/100%25malbec.csv"};
+        QTest::newRow("hash") << "/tmp/No#2.csv" << QStringList{"file:///tmp/No%232.csv"};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void openLocalFile() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, opened);
+        OpenLocalFile(path);
+        QCOMPARE(m_opened, opened);
+    }
+
     void mailAddress_data() {
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("body");

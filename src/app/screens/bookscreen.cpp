@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -66,11 +65,7 @@ BookScreen::BookScreen(QWidget* parent) : QWidget(parent) {
     m_curves = new CurvesView(m_views);
     m_views->addWidget(m_curves);
     column->addWidget(m_views, 1);
-    m_confirm = [this](const QString& question) {
-        return QMessageBox::question(window(), window()->windowTitle(), question,
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    };
+    setDefaultSeams();
     connect(m_form, &BatchForm::saveClicked, this, [this] { m_guard([this] { saveClicked(); }); });
     connect(m_form, &BatchForm::cancelClicked, this, [this] { showList(); });
     connect(m_timeline, &BookTimeline::addReadingClicked, this,
@@ -79,6 +74,8 @@ BookScreen::BookScreen(QWidget* parent) : QWidget(parent) {
             [this] { m_guard([this] { addNoteClicked(); }); });
     connect(m_timeline, &BookTimeline::curvesClicked, this,
             [this] { m_guard([this] { openCurves(); }); });
+    connect(m_timeline, &BookTimeline::saveEntryClicked, this,
+            [this] { m_guard([this] { saveEntryClicked(); }); });
 }
 
 QWidget* BookScreen::buildList() {
@@ -99,9 +96,11 @@ QWidget* BookScreen::buildList() {
     m_rename = listButton(view, "btnRenameBatch");
     m_close = listButton(view, "btnCloseBatch");
     m_delete = listButton(view, "btnDeleteBatch");
-    // Two rows: five words side by side do not fit 375 px under a wide platform font.
+    m_export = listButton(view, "btnExportBatches");
+    column->addWidget(buildUndoBar(view));
+    // Two rows: six words side by side do not fit 375 px under a wide platform font.
     auto* first = new QHBoxLayout;
-    for (SoftButton* button : {m_open, m_new})
+    for (SoftButton* button : {m_open, m_new, m_export})
         first->addWidget(button);
     auto* second = new QHBoxLayout;
     for (SoftButton* button : {m_rename, m_close, m_delete})
@@ -109,11 +108,10 @@ QWidget* BookScreen::buildList() {
     column->addLayout(first);
     column->addLayout(second);
     const std::pair<SoftButton*, void (BookScreen::*)()> handlers[] = {
-        {m_open, &BookScreen::openClicked},
-        {m_new, &BookScreen::newBatchClicked},
-        {m_rename, &BookScreen::renameClicked},
-        {m_close, &BookScreen::closeClicked},
-        {m_delete, &BookScreen::deleteClicked}};
+        {m_open, &BookScreen::openClicked},     {m_new, &BookScreen::newBatchClicked},
+        {m_rename, &BookScreen::renameClicked}, {m_close, &BookScreen::closeClicked},
+        {m_delete, &BookScreen::deleteClicked}, {m_export, &BookScreen::exportClicked},
+        {m_undo, &BookScreen::undoClicked}};
     for (const auto& [button, handler] : handlers)
         connect(button, &SoftButton::clicked, this,
                 [this, handler = handler] { m_guard([=] { (this->*handler)(); }); });
@@ -123,7 +121,7 @@ QWidget* BookScreen::buildList() {
         const long long id = item->data(Qt::UserRole).toLongLong();
         m_guard([this, id] { openTimeline(id); });
     });
-    chainTabOrder({m_back, m_list, m_open, m_new, m_rename, m_close, m_delete});
+    chainTabOrder({m_back, m_list, m_undo, m_open, m_new, m_export, m_rename, m_close, m_delete});
     return view;
 }
 
@@ -138,16 +136,23 @@ long long BookScreen::today() const {
 }
 
 void BookScreen::open() {
+    forgetUndo();
     showList();
     m_guard([this] { refreshList(); });
 }
 
 bool BookScreen::back() {
-    if (m_views->currentWidget() == m_listView)
+    if (m_views->currentWidget() == m_listView) {
+        forgetUndo(); // the book is left
         return false;
+    }
     if (m_views->currentWidget() == m_curves) {
         m_views->setCurrentWidget(m_timeline);
         m_timeline->curvesButton()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (m_views->currentWidget() == m_timeline && m_timeline->editing()) {
+        m_timeline->endEdit();
         return true;
     }
     showList();
@@ -186,14 +191,29 @@ void BookScreen::openCurves() {
 // The fields are emptied only once the book has the entry.
 void BookScreen::addReadingClicked() {
     writable().AddEntry(m_timeline->batchId(), m_timeline->reading(now(), m_separator));
+    forgetUndo();
     m_timeline->clearReading();
     openTimeline(m_timeline->batchId());
 }
 
 void BookScreen::addNoteClicked() {
     writable().AddEntry(m_timeline->batchId(), m_timeline->note(now()));
+    forgetUndo();
     m_timeline->clearNote();
     openTimeline(m_timeline->batchId());
+}
+
+// The fields hold the correction until the book has it.
+void BookScreen::saveEntryClicked() {
+    const orvelo::BookEntry entry = m_timeline->edited(m_separator);
+    writable().UpdateEntry(entry);
+    forgetUndo();
+    m_timeline->endEdit();
+    openTimeline(m_timeline->batchId());
+    QListWidget* entries = m_timeline->list();
+    for (int row = 0; row < entries->count(); ++row)
+        if (entries->item(row)->data(Qt::UserRole).toLongLong() == entry.id)
+            entries->setCurrentRow(row);
 }
 
 void BookScreen::showList() {
@@ -237,6 +257,7 @@ void BookScreen::updateButtons() {
     m_rename->setEnabled(batch);
     m_close->setEnabled(batch && !batch->closed);
     m_delete->setEnabled(batch);
+    m_export->setEnabled(batch);
 }
 
 long long BookScreen::selectedBatch() const {
@@ -274,6 +295,7 @@ void BookScreen::renameClicked() {
 void BookScreen::closeClicked() {
     if (const orvelo::Batch* batch = selected()) {
         writable().CloseBatch(batch->id);
+        forgetUndo();
         refreshList();
     }
 }
@@ -283,12 +305,19 @@ void BookScreen::deleteClicked() {
     if (!batch)
         return;
     const long long id = batch->id;
-    const QString question =
-        WindowText::tr("Delete the batch %1 and every entry of it? This cannot be undone.")
-            .arg(QString::fromStdString(batch->name));
+    const QString question = WindowText::tr("Delete the batch %1 and every entry of it?")
+                                 .arg(QString::fromStdString(batch->name));
     if (!m_confirm(question))
         return;
+    orvelo::book::BatchRecord record;
+    {
+        const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
+        record = {store.FindBatch(QString::number(id)), store.Entries(id)};
+    }
     writable().DeleteBatch(id);
+    m_deleted = std::move(record);
+    sayDeleted();
+    m_undoBar->show();
     refreshList();
     m_list->setFocus(Qt::OtherFocusReason);
 }
@@ -297,13 +326,13 @@ void BookScreen::deleteClicked() {
 void BookScreen::saveClicked() {
     if (m_form->mode() == BatchForm::NewBatch) {
         const orvelo::Batch added = writable().AddBatch(m_form->batch(m_separator));
+        forgetUndo();
         showList();
         refreshList();
-        for (int row = 0; row < m_list->count(); ++row)
-            if (m_list->item(row)->data(Qt::UserRole).toLongLong() == added.id)
-                m_list->setCurrentRow(row);
+        selectBatch(added.id);
     } else if (const orvelo::Batch* batch = selected()) {
         writable().RenameBatch(batch->id, m_form->name());
+        forgetUndo();
         showList();
         refreshList();
     }
@@ -321,6 +350,10 @@ void BookScreen::retranslate() {
     m_rename->label()->setText(WindowText::tr("Rename"));
     m_close->label()->setText(WindowText::tr("Close"));
     m_delete->label()->setText(WindowText::tr("Delete"));
+    m_export->label()->setText(WindowText::tr("Export"));
+    m_export->setAccessibleName(WindowText::tr("Export to a CSV file"));
+    m_undo->label()->setText(WindowText::tr("Undo"));
+    sayDeleted();
     m_form->retranslate();
     m_timeline->retranslate();
     m_curves->retranslate();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "book/cellarbookstore.h"
 #include "core/cellarbook.h"
 
 #include <QDateTime>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class BatchForm;
 class BookTimeline;
@@ -20,6 +22,8 @@ class ToolIconButton;
 // closed), the form for a new batch or a new name, and a batch's timeline. The book is opened for
 // each change and closed after it, so `orvelocalc book` may use it between two. The window wires
 // the back arrow and hands the screen its error boundary, which reports what the book refuses.
+// A deleted batch can be put back until the next change or until the book is left; a batch or
+// the whole book goes to a CSV file that the system then opens.
 class BookScreen : public QWidget {
     Q_OBJECT
 
@@ -27,6 +31,10 @@ public:
     using Guard = std::function<void(const std::function<void()>&)>;
     using Confirm = std::function<bool(const QString& question)>;
     using Clock = std::function<QDateTime()>;
+    enum class ExportScope { Nothing, Batch, Book };
+    using AskScope = std::function<ExportScope(const QString& batchName)>;
+    // The file to write, from the one suggested; empty when the user thought better of it.
+    using SaveAs = std::function<QString(const QString& suggested)>;
 
     explicit BookScreen(QWidget* parent);
     void retranslate();
@@ -34,6 +42,9 @@ public:
     // Seams: the question before a batch is deleted, and the cellar's clock.
     void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Seams of the export: the question "this batch or the whole book", the save dialog.
+    void setAskScope(AskScope ask) { m_askScope = std::move(ask); }
+    void setSaveAs(SaveAs saveAs) { m_saveAs = std::move(saveAs); }
 
     ToolIconButton* backButton() const { return m_back; }
     // Reads the book again and shows its batches.
@@ -44,6 +55,8 @@ public:
 
 private:
     QWidget* buildList();
+    QWidget* buildUndoBar(QWidget* parent);
+    void setDefaultSeams();
     void showList();
     void refreshList();
     void updateButtons();
@@ -56,11 +69,18 @@ private:
     void renameClicked();
     void closeClicked();
     void deleteClicked();
+    void undoClicked();
+    void forgetUndo();
+    void sayDeleted();
+    void exportClicked();
+    QString suggestedFile(bool wholeBook) const;
+    void selectBatch(long long batchId);
     void saveClicked();
     void openTimeline(long long batchId);
     void openCurves();
     void addReadingClicked();
     void addNoteClicked();
+    void saveEntryClicked();
     long long now() const; // the cellar's clock, minutes
 
     ToolIconButton* m_back = nullptr;
@@ -74,6 +94,11 @@ private:
     SoftButton* m_rename = nullptr;
     SoftButton* m_close = nullptr;
     SoftButton* m_delete = nullptr;
+    SoftButton* m_export = nullptr;
+    QWidget* m_undoBar = nullptr;
+    QLabel* m_undoText = nullptr;
+    SoftButton* m_undo = nullptr;
+    std::optional<orvelo::book::BatchRecord> m_deleted; // what Undo puts back
     BatchForm* m_form = nullptr;
     BookTimeline* m_timeline = nullptr;
     CurvesView* m_curves = nullptr;
@@ -82,6 +107,8 @@ private:
     Guard m_guard;
     char m_separator = '.';
     Confirm m_confirm;
+    AskScope m_askScope;
+    SaveAs m_saveAs;
     Clock m_clock = [] {
         return QDateTime::currentDateTime();
     };

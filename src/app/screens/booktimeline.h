@@ -6,13 +6,14 @@
 
 #include <vector>
 
+class EntryFields;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class SoftButton;
 
 // One batch's entries in time order, a line each (when, what, how much, a short note), with a
-// reading or a note added in place. What is typed stays until the book has taken it.
+// reading or a note added in place, and the chosen entry corrected in the same fields (Edit,
+// Return or a double click). What is typed stays until the book has taken it.
 class BookTimeline : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,12 @@ public:
     void clearReading();
     void clearNote();
 
+    // The chosen entry into the fields; the correction as typed; back to adding.
+    void startEdit();
+    bool editing() const;
+    orvelo::BookEntry edited(char separator) const;
+    void endEdit();
+
     QListWidget* list() const { return m_list; }
     SoftButton* curvesButton() const { return m_curves; }
 
@@ -38,21 +45,15 @@ signals:
     void addReadingClicked();
     void addNoteClicked();
     void curvesClicked();
+    void saveEntryClicked();
 
 private:
     orvelo::Batch m_batch;
+    std::vector<orvelo::BookEntry> m_entries; // as listed
+    char m_separator = '.';
     QLabel* m_heading = nullptr;
     SoftButton* m_curves = nullptr;
     QListWidget* m_list = nullptr;
     QLabel* m_empty = nullptr;
-    // Captions above the reading's fields: a placeholder has no room for "Wolny SO₂, mg/l".
-    QLabel* m_gravityCaption = nullptr;
-    QLabel* m_phCaption = nullptr;
-    QLabel* m_so2Caption = nullptr;
-    QLineEdit* m_gravity = nullptr;
-    QLineEdit* m_ph = nullptr;
-    QLineEdit* m_so2 = nullptr;
-    SoftButton* m_addReading = nullptr;
-    QLineEdit* m_note = nullptr;
-    SoftButton* m_addNote = nullptr;
+    EntryFields* m_fields = nullptr;
 };

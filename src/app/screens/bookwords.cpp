@@ -30,22 +30,29 @@ QString number(orvelo::Extended value, char separator) {
     return QString::fromStdString(orvelo::FormatSignificant(value, 6, separator));
 }
 
-QString mustWeight(const orvelo::BookEntry& reading, char separator) {
-    if (!reading.mustWeight || !reading.scale)
-        return {};
-    // The scales' own marks, the same in both languages.
-    const QString keyword = QString::fromLatin1(orvelo::AnyEntryScale(*reading.scale).keyword);
+QString scaleMark(orvelo::Scale scale) {
+    const QString keyword = QString::fromLatin1(orvelo::AnyEntryScale(scale).keyword);
     static const QHash<QString, QString> marks{{QStringLiteral("sg"), QStringLiteral("SG")},
                                                {QStringLiteral("brix"), QStringLiteral("°Bx")},
                                                {QStringLiteral("oe"), QStringLiteral("°Oe")},
                                                {QStringLiteral("kmw"), QStringLiteral("°KMW")},
                                                {QStringLiteral("cnm"), QStringLiteral("°NM")}};
-    const bool gravity = keyword == QLatin1String("sg");
+    return marks.value(keyword, keyword);
+}
+
+QString mustWeight(const orvelo::BookEntry& reading, char separator) {
+    if (!reading.mustWeight || !reading.scale)
+        return {};
     const QString figure =
-        gravity
+        *reading.scale == orvelo::GravityEntry
             ? QString::fromStdString(orvelo::FormatNumber(*reading.mustWeight, "0.000", separator))
             : number(*reading.mustWeight, separator);
-    return figure + QLatin1Char(' ') + marks.value(keyword, keyword);
+    QString text = figure + QLatin1Char(' ') + scaleMark(*reading.scale);
+    // Read at the hydrometer's own 20 °C unless it says otherwise.
+    if (reading.celsius && *reading.celsius != 20)
+        text +=
+            QLatin1Char(' ') + WindowText::tr("at %1 °C").arg(number(*reading.celsius, separator));
+    return text;
 }
 
 QString readingFigures(const orvelo::BookEntry& reading, char separator) {

@@ -13,6 +13,8 @@ namespace BookWords {
 
 QString kindName(orvelo::BatchKind kind);
 QString number(orvelo::Extended value, char separator);
+// "SG", "°Bx": a scale's own mark, the same in both languages.
+QString scaleMark(orvelo::Scale scale);
 // "1.085 SG", "22.5 °Bx": a reading's must weight on its own scale.
 QString mustWeight(const orvelo::BookEntry& reading, char separator);
 // A reading's figures ("1.010 SG, pH 3.4, free SO₂ 28 mg/l").
