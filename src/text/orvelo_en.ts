@@ -1282,6 +1282,30 @@
         <source>Open the batch&apos;s entries</source>
         <translation>Open the batch&apos;s entries</translation>
     </message>
+    <message>
+        <source>Recorded in the book for %1 at %2.</source>
+        <translation>Recorded in the book for %1 at %2.</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>no batch</translation>
+    </message>
+    <message>
+        <source>Batch in the book</source>
+        <translation>Batch in the book</translation>
+    </message>
+    <message>
+        <source>A batch of the cellar book: its figures fill the entries, and its result can be recorded for it.</source>
+        <translation>A batch of the cellar book: its figures fill the entries, and its result can be recorded for it.</translation>
+    </message>
+    <message>
+        <source>Record in the book</source>
+        <translation>Record in the book</translation>
+    </message>
+    <message>
+        <source>alcohol %1</source>
+        <translation>alcohol %1</translation>
+    </message>
 </context>
 <context>
     <name>book</name>

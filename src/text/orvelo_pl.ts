@@ -1282,6 +1282,30 @@
         <source>Open the batch&apos;s entries</source>
         <translation>Otwórz wpisy nastawu</translation>
     </message>
+    <message>
+        <source>Recorded in the book for %1 at %2.</source>
+        <translation>Zapisano w dzienniku: nastaw %1, %2.</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>bez nastawu</translation>
+    </message>
+    <message>
+        <source>Batch in the book</source>
+        <translation>Nastaw w dzienniku</translation>
+    </message>
+    <message>
+        <source>A batch of the cellar book: its figures fill the entries, and its result can be recorded for it.</source>
+        <translation>Nastaw z dziennika piwnicznego: jego pomiary wypełniają pola, a wynik można dla niego zapisać.</translation>
+    </message>
+    <message>
+        <source>Record in the book</source>
+        <translation>Zapisz w dzienniku</translation>
+    </message>
+    <message>
+        <source>alcohol %1</source>
+        <translation>alkohol %1</translation>
+    </message>
 </context>
 <context>
     <name>book</name>
