@@ -94,8 +94,9 @@ void BatchSo2Page::build() {
     column->addLayout(m_link->line());
 
     m_undo = new ClearUndo(backdrop, QStringLiteral("BatchUndo"));
-    std::vector<QWidget*> tabOrder{m_agent, m_clear, m_link->selector(), m_link->recordButton(),
-                                   m_undo->button()};
+    // The undo follows the clear button it undoes; then the book's batches.
+    std::vector<QWidget*> tabOrder{m_agent, m_clear, m_undo->button(), m_link->selector(),
+                                   m_link->recordButton()};
     column->addSpacing(4);
     // The shop's link stands first, in the slot of the agent's own entry.
     column->addWidget(buildEntries(backdrop, tabOrder));

@@ -139,7 +139,10 @@ void BookLink::setResultShown(bool shown) {
 }
 
 void BookLink::updateButton() {
-    m_record->setEnabled(m_resultShown && batchId() != 0);
+    const bool enabled = m_resultShown && batchId() != 0;
+    m_record->setEnabled(enabled);
+    // The soft button looks the same either way; its word greys while there is nothing to record.
+    BuildHelpers::recolour(m_record->label(), enabled ? QColor(Qt::black) : QColor(Qt::darkGray));
 }
 
 long long BookLink::now() const {

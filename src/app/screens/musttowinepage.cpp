@@ -91,8 +91,9 @@ void MustToWinePage::build() {
     column->addSpacing(6);
 
     m_undo = new ClearUndo(backdrop, QStringLiteral("MustUndo"));
-    std::vector<QWidget*> tabOrder{m_task, m_clear, m_link->selector(), m_link->recordButton(),
-                                   m_undo->button()};
+    // The undo follows the clear button it undoes; then the book's batches.
+    std::vector<QWidget*> tabOrder{m_task, m_clear, m_undo->button(), m_link->selector(),
+                                   m_link->recordButton()};
     buildEntryRows(column, tabOrder);
     QWidget* gridArea = buildResultGrid(backdrop);
     m_note = label(backdrop, "lblMustNote", 10, OrveloPalette::wheat());
