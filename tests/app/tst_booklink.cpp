@@ -11,6 +11,10 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <optional>
 
 namespace {
 
@@ -129,8 +133,8 @@ private slots:
     void additionIsRecordedAndShownWithItsWorking();
     void readingIsRecorded_data();
     void readingIsRecorded();
-    void unwritableBookIsRefusedInTheDialog_data();
-    void unwritableBookIsRefusedInTheDialog();
+    void refusedChangeIsSaidInTheDialog_data();
+    void refusedChangeIsSaidInTheDialog();
 };
 
 void TestBookLink::cleanup() {
@@ -509,22 +513,25 @@ void TestBookLink::readingIsRecorded() {
              note.isEmpty() ? QString() : note.arg(f.text("txtMustResult1")));
 }
 
-void TestBookLink::unwritableBookIsRefusedInTheDialog_data() {
+void TestBookLink::refusedChangeIsSaidInTheDialog_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("inUse"); // else read-only
     QTest::addColumn<QString>("message");
-    QTest::newRow("en so2") << "en"
-                            << "so2"
-                            << "cannot be written";
-    QTest::newRow("pl must") << "pl"
-                             << "must"
-                             << "nie można zapisywać";
+    QTest::newRow("en so2, read-only") << "en"
+                                       << "so2" << false << "cannot be written";
+    QTest::newRow("pl must, read-only") << "pl"
+                                        << "must" << false << "nie można zapisywać";
+    // Another program holds the book longer than a change waits for it.
+    QTest::newRow("pl so2, in use") << "pl"
+                                    << "so2" << true << "używa inny program";
 }
 
 // The window's own dialog says so; what the page shows stays, and the book is as it was.
-void TestBookLink::unwritableBookIsRefusedInTheDialog() {
+void TestBookLink::refusedChangeIsSaidInTheDialog() {
     QFETCH(QString, language);
     QFETCH(QString, page);
+    QFETCH(bool, inUse);
     QFETCH(QString, message);
     useLanguage(language);
     FormFixture f(localeOf(language), FormFixture::RealDialog);
@@ -533,15 +540,30 @@ void TestBookLink::unwritableBookIsRefusedInTheDialog() {
     chooseBatch(f, QStringLiteral("Merlot"));
     const char* entryName = page == QLatin1String("so2") ? "edtLitres" : "edtFinalGravity";
     const QString shown = f.edit(entryName)->text();
-    QVERIFY(QFile::setPermissions(f.bookPath(), QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    std::optional<QSqlDatabase> holder;
+    if (inUse) {
+        holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder->setDatabaseName(f.bookPath());
+        QVERIFY(holder->open());
+        QVERIFY(QSqlQuery(QStringLiteral("BEGIN IMMEDIATE"), *holder).isActive());
+    } else {
+        QVERIFY(
+            QFile::setPermissions(f.bookPath(), QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    }
     FormFixture::click(f.find<SoftButton>(page == QLatin1String("so2") ? "btnRecordAddition"
                                                                        : "btnRecordReading"));
-    QTRY_COMPARE(f.errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.errors.size(), 1, 2 * CellarBookStore::DefaultBusyMilliseconds);
     QVERIFY2(f.errors.at(0).contains(message), qPrintable(f.errors.at(0)));
     QTRY_COMPARE(f.dialogs->open, 0);
     QCOMPARE(f.edit(entryName)->text(), shown);
     const char* noteName = page == QLatin1String("so2") ? "lblBatchNote" : "lblMustNote";
     QVERIFY(!f.text(noteName).contains(QStringLiteral("Merlot")));
+    if (holder) {
+        QSqlQuery(QStringLiteral("ROLLBACK"), *holder);
+        holder->close();
+        holder.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
     QFile::setPermissions(f.bookPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const CellarBookStore store(f.bookPath(), CellarBookStore::Access::Read);
     QCOMPARE(store.EntryCount(store.FindBatch(QStringLiteral("Merlot")).id), 3);
