@@ -1418,6 +1418,30 @@
         <source>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</source>
         <translation>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</translation>
     </message>
+    <message>
+        <source>Recorded in the book for %1 at %2.</source>
+        <translation>Recorded in the book for %1 at %2.</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>no batch</translation>
+    </message>
+    <message>
+        <source>Batch in the book</source>
+        <translation>Batch in the book</translation>
+    </message>
+    <message>
+        <source>A batch of the cellar book: its figures fill the entries, and its result can be recorded for it.</source>
+        <translation>A batch of the cellar book: its figures fill the entries, and its result can be recorded for it.</translation>
+    </message>
+    <message>
+        <source>Record in the book</source>
+        <translation>Record in the book</translation>
+    </message>
+    <message>
+        <source>alcohol %1</source>
+        <translation>alcohol %1</translation>
+    </message>
 </context>
 <context>
     <name>book</name>

@@ -1418,6 +1418,30 @@
         <source>The must weight %1 %2 is outside 0.980 to 1.150 in gravity</source>
         <translation>Ekstrakt %1 %2 odpowiada gęstości spoza zakresu od 0,980 do 1,150</translation>
     </message>
+    <message>
+        <source>Recorded in the book for %1 at %2.</source>
+        <translation>Zapisano w dzienniku: nastaw %1, %2.</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>bez nastawu</translation>
+    </message>
+    <message>
+        <source>Batch in the book</source>
+        <translation>Nastaw w dzienniku</translation>
+    </message>
+    <message>
+        <source>A batch of the cellar book: its figures fill the entries, and its result can be recorded for it.</source>
+        <translation>Nastaw z dziennika piwnicznego: jego pomiary wypełniają pola, a wynik można dla niego zapisać.</translation>
+    </message>
+    <message>
+        <source>Record in the book</source>
+        <translation>Zapisz w dzienniku</translation>
+    </message>
+    <message>
+        <source>alcohol %1</source>
+        <translation>alkohol %1</translation>
+    </message>
 </context>
 <context>
     <name>book</name>

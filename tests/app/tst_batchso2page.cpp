@@ -663,11 +663,12 @@ void TestBatchSo2Page::tabGoesDownThePage() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    const QStringList expected{"cmbBatchAgent",  "btnBatchClear",      "btnBatchAgent",
-                               "edtLitres",      "edtLitresDown",      "edtLitresUp",
-                               "edtCurrentFree", "edtCurrentFreeDown", "edtCurrentFreeUp",
-                               "cmbBatchTarget", "edtTargetFree",      "edtTargetFreeDown",
-                               "edtTargetFreeUp"};
+    // The record button waits for a batch: Tab passes it by.
+    const QStringList expected{"cmbBatchAgent",     "btnBatchClear",  "cmbBookBatch",
+                               "btnBatchAgent",     "edtLitres",      "edtLitresDown",
+                               "edtLitresUp",       "edtCurrentFree", "edtCurrentFreeDown",
+                               "edtCurrentFreeUp",  "cmbBatchTarget", "edtTargetFree",
+                               "edtTargetFreeDown", "edtTargetFreeUp"};
     QCOMPARE(visited, expected);
     QVERIFY(f.errors.isEmpty());
 }

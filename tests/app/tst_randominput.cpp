@@ -14,7 +14,7 @@
 // ORVELO_RANDOM_SEED and ORVELO_RANDOM_EVENTS override the fixed seed and the event count;
 // ORVELO_RANDOM_TRACE=1 prints every event as it runs (for a crash, which cannot be shrunk).
 
-#include "formfixture.h"
+#include "bookfixture.h"
 
 #include "app/screens/quantityrow.h"
 #include "app/widgets/logoanimation.h"
@@ -239,6 +239,8 @@ public:
               locale, WithModalDialog ? FormFixture::RealDialog : FormFixture::RecordedErrors,
               DialogHoldMs)),
           m_separator(f->form->decimalSeparator()) {
+        // The batch pages' lists of the book's batches have an open batch to fill the entries.
+        writeCellar(f->bookPath());
         m_grid = gridTexts();
         m_results = resultTexts();
         for (const char* name : {"tmrUp", "tmrDown"})
@@ -298,6 +300,8 @@ public:
     // typed into, or changed by an arrow or a list.
     QStringList batchEntries() const;
     const std::set<QString>& reachedEntries() const { return m_reached; }
+    // The pages whose list of the book's batches the run set to a batch.
+    const std::set<QString>& pagesWithABatch() const { return m_withBatch; }
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -322,6 +326,7 @@ private:
     QStringList m_grid;
     QStringList m_results;
     std::set<QString> m_reached;
+    std::set<QString> m_withBatch;
     std::vector<QPair<QString, QString>> m_batchTexts; // entry name and text before the event
 };
 
@@ -1107,6 +1112,10 @@ std::optional<Failure> Session::step(const Event& e) {
     apply(e);
 
     const int newErrors = int(f->errors.size()) - errorsBefore;
+    for (QComboBox* batches : f->form->findChildren<QComboBox*>(QStringLiteral("cmbBookBatch"))) {
+        if (batches->currentIndex() > 0)
+            m_withBatch.insert(batches->parentWidget()->parentWidget()->objectName()); // the page
+    }
     for (const auto& [name, text] : m_batchTexts) {
         const TEdit* edit = f->edit(name.toLatin1().constData());
         if (edit->text() != text || focused() == edit)
@@ -1306,6 +1315,9 @@ void TestRandomInput::randomEvents() {
             if (!session.reachedEntries().count(name))
                 missed << name;
         }
+        // Both pages' lists of the book's batches were driven to a batch too.
+        QCOMPARE(session.pagesWithABatch(),
+                 (std::set<QString>{QStringLiteral("TabItem33"), QStringLiteral("TabItem34")}));
         QVERIFY2(missed.isEmpty() && session.batchEntries().size() == 43,
                  qPrintable(QStringLiteral("entries never reached: %1 (of %2 made)")
                                 .arg(missed.join(QStringLiteral(", ")))

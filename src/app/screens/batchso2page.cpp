@@ -2,6 +2,7 @@
 
 #include "app/screens/batchso2page.h"
 
+#include "app/screens/batchso2working.h"
 #include "app/screens/buildhelpers.h"
 #include "app/screens/clearundo.h"
 #include "app/screens/quantityrow.h"
@@ -88,9 +89,14 @@ void BatchSo2Page::build() {
     m_agent = agentRow.selector;
     m_clear = agentRow.clear;
     column->addLayout(agentRow.layout);
+    column->addSpacing(4);
+    m_link = new BookLink(this, backdrop, "btnRecordAddition");
+    column->addLayout(m_link->line());
 
     m_undo = new ClearUndo(backdrop, QStringLiteral("BatchUndo"));
-    std::vector<QWidget*> tabOrder{m_agent, m_clear, m_undo->button()};
+    // The undo follows the clear button it undoes; then the book's batches.
+    std::vector<QWidget*> tabOrder{m_agent, m_clear, m_undo->button(), m_link->selector(),
+                                   m_link->recordButton()};
     column->addSpacing(4);
     // The shop's link stands first, in the slot of the agent's own entry.
     column->addWidget(buildEntries(backdrop, tabOrder));
@@ -100,6 +106,7 @@ void BatchSo2Page::build() {
     chainTabOrder(tabOrder);
 
     connectControls();
+    m_link->refresh(); // shown already: the page was built as it showed
 }
 
 QWidget* BatchSo2Page::buildEntries(QWidget* backdrop, std::vector<QWidget*>& tabOrder) {
@@ -174,7 +181,7 @@ QWidget* BatchSo2Page::buildResults(QWidget* backdrop) {
         m_results[size_t(r)] =
             batchResultCell(gridArea, grid, r, QString::fromLatin1(resultNames[r]));
     }
-    gridArea->setFixedHeight(156);
+    gridArea->setFixedHeight(124);
     return gridArea;
 }
 
@@ -205,6 +212,10 @@ void BatchSo2Page::connectControls() {
         if (agent >= 0 && agent < orvelo::AgentCount)
             emit shopPageWanted(agent);
     });
+    m_link->setGuard(guard);
+    connect(m_link, &BookLink::chosen, this, &BatchSo2Page::fillFromBatch);
+    connect(m_link, &BookLink::recordClicked, this,
+            [this, guard] { guard([this] { recordAddition(); }); });
     load();
     m_loading = false;
     showAgentRows();
@@ -233,6 +244,7 @@ void BatchSo2Page::load() {
 void BatchSo2Page::rowChanged(const QuantityRow* row) {
     if (m_loading)
         return;
+    m_link->clearStatus();
     showResults();
     if (row->valueChanged()) {
         storeValue(Group, key(row), row->storedText());
@@ -243,6 +255,7 @@ void BatchSo2Page::rowChanged(const QuantityRow* row) {
 void BatchSo2Page::listChanged(const char* key, int index) {
     if (m_loading)
         return;
+    m_link->clearStatus();
     showResults();
     storeValue(Group, QString::fromLatin1(key), index);
     m_undo->withdraw();
@@ -363,8 +376,7 @@ void BatchSo2Page::showResults() {
                               cation ? FromCore(report.cation.shown) : noCation,
                               pk ? FromCore(report.pk.shown) : dash};
     const QString workings[] = {
-        Lines(report.amount.working, separator).join(QLatin1Char('\n')),
-        reached.join(QLatin1Char('\n')),
+        BatchSo2AmountWorking(report, separator), reached.join(QLatin1Char('\n')),
         cation ? Lines(report.cation.working, separator).join(QLatin1Char('\n'))
                : WindowText::tr("a solution of the user's own: its salt is not known"),
         pk ? Lines(report.pk.working, separator).join(QLatin1Char('\n'))
@@ -376,6 +388,8 @@ void BatchSo2Page::showResults() {
         cell->setAccessibleName(
             QStringLiteral("%1: %2").arg(m_captions[size_t(r)]->text().simplified(), values[r]));
     }
-    m_note->setText(withStorageNote(notesWith(orvelo::NotesText(report.notes, separator))));
+    m_link->setResultShown(!batch.noneNeeded && !report.amount.shown.empty());
+    m_note->setText(
+        m_link->withStatus(withStorageNote(notesWith(orvelo::NotesText(report.notes, separator)))));
     m_note->setAccessibleName(m_note->text());
 }

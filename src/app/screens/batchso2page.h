@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/booklink.h"
 #include "app/screens/calculatorpage.h"
 #include "core/batchentry.h"
 #include "core/batchso2.h"
@@ -45,6 +46,7 @@ public:
     QLabel* result(int row) const { return m_results[size_t(row)]; }
     QLabel* note() const { return m_note; } // the notes, beside the results
     ClearUndo* clearUndo() const { return m_undo; }
+    BookLink* bookLink() const { return m_link; } // the book's batches and the record button
 
 signals:
     // The user asks for the shop's page of agent `agent` of the shop's six.
@@ -79,6 +81,9 @@ private:
     void showResults();
     void showAgentRows();
     void load();
+    // The chosen batch's figures typed into their entries; recording the addition shown.
+    void fillFromBatch(const BookLink::Figures& figures);
+    void recordAddition();
     // The window's context, under the name the result functions know it by.
     const PageContext& host() const { return context(); }
     orvelo::BatchSo2Request request() const;
@@ -96,5 +101,6 @@ private:
     std::array<QLabel*, ResultRows> m_results{};
     QLabel* m_note = nullptr;
     ClearUndo* m_undo = nullptr;
+    BookLink* m_link = nullptr;
     bool m_loading = false;
 };

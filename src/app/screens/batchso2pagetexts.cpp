@@ -119,6 +119,7 @@ void BatchSo2Page::retranslateCaptions() {
     retranslateLists();
     m_clear->setAccessibleName(WindowText::tr("Clear"));
     m_undo->retranslate();
+    m_link->retranslate();
     retranslateRows();
     retranslateResultCaptions();
 }

@@ -3,6 +3,7 @@
 #include "app/screens/booktimeline.h"
 
 #include "app/screens/bookwords.h"
+#include "app/screens/bookworking.h"
 #include "app/screens/buildhelpers.h"
 #include "app/screens/entryfields.h"
 #include "app/widgets/softbutton.h"
@@ -57,7 +58,14 @@ void BookTimeline::showBatch(const orvelo::Batch& batch,
     m_heading->setText(QString::fromStdString(batch.name));
     m_list->clear();
     for (const orvelo::BookEntry& entry : sortedEntries) {
-        auto* item = new QListWidgetItem(BookWords::entryLine(entry, separator), m_list);
+        QString line = BookWords::entryLine(entry, separator);
+        // An addition worked out on the SO2 page shows why that amount: its last step on the
+        // line, every step in its hover text.
+        const QString working = AdditionWorking(entry, separator);
+        if (!working.isEmpty())
+            line += QLatin1Char('\n') + working.section(QLatin1Char('\n'), -1);
+        auto* item = new QListWidgetItem(line, m_list);
+        item->setToolTip(working);
         item->setData(Qt::UserRole, entry.id);
         item->setData(Qt::AccessibleTextRole,
                       item->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));

@@ -85,10 +85,15 @@ void MustToWinePage::build() {
     m_task = taskRow.selector;
     m_clear = taskRow.clear;
     column->addLayout(taskRow.layout);
+    column->addSpacing(4);
+    m_link = new BookLink(this, backdrop, "btnRecordReading");
+    column->addLayout(m_link->line());
     column->addSpacing(6);
 
     m_undo = new ClearUndo(backdrop, QStringLiteral("MustUndo"));
-    std::vector<QWidget*> tabOrder{m_task, m_clear, m_undo->button()};
+    // The undo follows the clear button it undoes; then the book's batches.
+    std::vector<QWidget*> tabOrder{m_task, m_clear, m_undo->button(), m_link->selector(),
+                                   m_link->recordButton()};
     buildEntryRows(column, tabOrder);
     QWidget* gridArea = buildResultGrid(backdrop);
     m_note = label(backdrop, "lblMustNote", 10, OrveloPalette::wheat());
@@ -97,6 +102,7 @@ void MustToWinePage::build() {
     chainTabOrder(tabOrder);
 
     connectControls();
+    m_link->refresh(); // shown already: the page was built as it showed
 }
 
 // The rows, with the sugar's two lists among them and the lines under the readings.
@@ -176,6 +182,10 @@ void MustToWinePage::connectControls() {
     connect(m_clear, &ToolIconButton::clicked, this, [this, guard] { guard([this] { clear(); }); });
     connect(m_undo->button(), &SoftButton::clicked, this,
             [this, guard] { guard([this] { m_undo->take(); }); });
+    m_link->setGuard(guard);
+    connect(m_link, &BookLink::chosen, this, &MustToWinePage::fillFromBatch);
+    connect(m_link, &BookLink::recordClicked, this,
+            [this, guard] { guard([this] { recordReading(); }); });
     load();
     m_loading = false;
     showTaskRows();
@@ -200,6 +210,7 @@ void MustToWinePage::load() {
 void MustToWinePage::rowChanged(size_t row) {
     if (m_loading)
         return;
+    m_link->clearStatus();
     showResults();
     if (m_rows[row]->valueChanged()) {
         storeValue(Group, QString::fromLatin1(Rows[row].key), m_rows[row]->storedText());
@@ -210,6 +221,7 @@ void MustToWinePage::rowChanged(size_t row) {
 void MustToWinePage::listChanged(const char* key, int index) {
     if (m_loading)
         return;
+    m_link->clearStatus();
     showResults();
     storeValue(Group, QString::fromLatin1(key), index);
     m_undo->withdraw();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/booklink.h"
 #include "app/screens/calculatorpage.h"
 #include "core/batchentry.h"
 
@@ -48,6 +49,7 @@ public:
     QLabel* fromCorrected() const { return m_fromCorrected; }
     QLabel* finalGravityNote() const { return m_finalGravityNote; }
     ClearUndo* clearUndo() const { return m_undo; }
+    BookLink* bookLink() const { return m_link; } // the book's batches and the record button
 
 protected:
     void build() override;
@@ -86,6 +88,9 @@ private:
     void showCorrected(QLabel* line, const std::optional<orvelo::Explanation>& correction,
                        const QString& reading, bool taskShown);
     void load();
+    // The chosen batch's figures typed into their entries; recording the task's reading.
+    void fillFromBatch(const BookLink::Figures& figures);
+    void recordReading();
     // The window's context, under the name the result functions know it by.
     const PageContext& host() const { return context(); }
 
@@ -103,6 +108,7 @@ private:
     std::array<QLabel*, ResultRows> m_results{};
     QLabel* m_note = nullptr;
     ClearUndo* m_undo = nullptr;
+    BookLink* m_link = nullptr;
     QLabel* m_originalCorrected = nullptr;
     QLabel* m_fromCorrected = nullptr;
     QLabel* m_finalGravityNote = nullptr;

@@ -165,7 +165,8 @@ void MustToWinePage::showResults() {
     }
     for (size_t r = 0; r < size_t(ResultRows); ++r)
         ShowCell(m_results[r], m_captions[r], shown.placed.values[r], shown.placed.workings[r]);
-    m_note->setText(withStorageNote(notesWith(shown.placed.notes)));
+    m_link->setResultShown(!shown.placed.workings[0].isEmpty()); // none for a refused question
+    m_note->setText(m_link->withStatus(withStorageNote(notesWith(shown.placed.notes))));
     m_note->setAccessibleName(m_note->text());
     const int task = m_task->currentIndex();
     showCorrected(m_originalCorrected, shown.originalCorrection, shown.originalAt20,

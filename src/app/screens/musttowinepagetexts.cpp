@@ -58,6 +58,7 @@ void MustToWinePage::retranslateCaptions() {
     m_task->setAccessibleName(WindowText::tr("Calculation"));
     m_clear->setAccessibleName(WindowText::tr("Clear"));
     m_undo->retranslate();
+    m_link->retranslate();
     retranslateReadingRows();
     retranslateSugarRows();
     retranslateResultCaptions();

@@ -202,6 +202,12 @@ void QuantityRow::setValue(Extended value) {
     m_entry->setText(FromCore(orvelo::QuantityText(m_quantity, value, m_separator)));
 }
 
+void QuantityRow::typeValue(Extended value) {
+    const orvelo::QuantityRule& rule = orvelo::RuleOf(m_quantity);
+    m_entry->setText(FromCore(rule.format ? orvelo::QuantityText(rule, value, m_separator)
+                                          : orvelo::FormatSignificant(value, 6, m_separator)));
+}
+
 void QuantityRow::reset() {
     setValue(orvelo::RuleOf(m_quantity).start);
 }

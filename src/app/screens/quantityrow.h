@@ -89,6 +89,10 @@ public:
     // What the page says while the value in use is not what was typed: the typed text, the
     // value used and why; empty while the typed value is used.
     QString movedNote() const;
+    // A figure from elsewhere (the cellar book) given to the entry as if typed and confirmed: in
+    // the entry's pattern where it has one, else to six significant digits, as the book's screen
+    // shows it. Out of range it is moved and said, as a typed one.
+    void typeValue(orvelo::Extended value);
     // Shows a value without going through the entry's checks (a stored or start value).
     void setValue(orvelo::Extended value);
     void step(orvelo::Extended delta);
