@@ -360,9 +360,15 @@ void TestBookTimeline::entryIsCorrectedInPlace_data() {
         << QString::fromUtf8("2026-09-20 11:00 · pomiar\n1,085 SG przy 25,5 °C · klarowne");
     QTest::newRow("addition en, double click")
         << "en" << 2 << "double click" << QStringList{"edtEntryAmount=4.5"}
-        << QStringList{"edtEntryAmount=5", "edtNote=topped up"}
+        << QStringList{"edtEntryAmount=9", "edtNote=topped up"}
+        // Twice the agent brings twice the free SO2.
         << QString::fromUtf8(
-               "2026-09-29 12:00 · addition\nKALDA 5 g, for free SO₂ 30 mg/l · topped up");
+               "2026-09-29 12:00 · addition\nKALDA 9 g, for free SO₂ 60 mg/l · topped up");
+    QTest::newRow("addition pl, note only")
+        << "pl" << 2 << "button" << QStringList{"edtEntryAmount=4,5"}
+        << QStringList{"edtNote=po zlaniu"}
+        << QString::fromUtf8(
+               "2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na wolny SO₂ 30 mg/l · po zlaniu");
     QTest::newRow("racking pl, Edit")
         << "pl" << 1 << "button" << QStringList{"edtEntryAmount=21", "edtNote="}
         << QStringList{"edtEntryAmount=20,5"}

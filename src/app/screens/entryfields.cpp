@@ -275,6 +275,13 @@ orvelo::BookEntry EntryFields::edited(char separator) const {
     case orvelo::EntryKind::Addition:
         entry.amount =
             positive(m_amount, separator, WindowText::tr("An addition's amount is more than 0"));
+        if (entry.amount != m_editing->amount) {
+            // The SO2 an addition brings goes with its amount, and the working it was
+            // recorded with was for the old amount.
+            if (entry.so2Target && m_editing->amount > 0)
+                entry.so2Target = *entry.so2Target * entry.amount / m_editing->amount;
+            entry.inputs.clear();
+        }
         break;
     case orvelo::EntryKind::Racking:
         entry.litres = positive(m_amount, separator,
