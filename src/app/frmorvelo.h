@@ -19,10 +19,11 @@
 // keeps a held arrow from adding a last single step. Exceptions never leave a handler: each
 // event boundary reports them through the error dialog, the state before the failing step
 // stays, and the entry of the page shown that failed to read gets the focus back.
-// FormDescription makes the window's parts; the window binds its own handlers and hands every
-// page the same PageContext (separator, error boundary, the hold, where values are kept), and
-// knows no page's kind. ArrowHold owns the repeat timers and the hold, WindowKeys brings the
-// Back key here from any control, and ShopLinks hands the shop's addresses to the shell.
+// FormDescription makes the window's parts, the calculator and book screens only when first
+// wanted; the window binds its own handlers and hands every page the same PageContext
+// (separator, error boundary, the hold, where values are kept), and knows no page's kind.
+// ArrowHold owns the repeat timers and the hold, WindowKeys brings the Back key here from any
+// control, and ShopLinks hands the shop's addresses to the shell.
 
 #include "app/formdescription.h"
 #include "app/screens/pagecontext.h"
