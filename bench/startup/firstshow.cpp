@@ -73,7 +73,8 @@ int main(int argc, char* argv[]) {
         turn->setCurrentTime(ms);
         out << name << ' ' << double(clock.nsecsElapsed()) / 1e6 << '\n';
     }
-    for (const char* screen : {"so2", "sugar", "so2-wine", "must-wine", "about"}) {
+    for (const char* screen :
+         {"so2", "sugar", "so2-wine", "must-wine", "cellar", "about", "book"}) {
         const QString name = QString::fromLatin1(screen);
         const double first = paintedAfter(*window, [&] { window->openScreen(name); });
         paintedAfter(*window, [&] { window->openScreen(QStringLiteral("start")); });

@@ -20,6 +20,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
+# The batch pages' stored values and the cellar book of a folder of the run's own, never the
+# user's.
+apart=$(mktemp -d)
+trap 'rm -rf "$apart" "${XDG_RUNTIME_DIR:?}"' EXIT
+export XDG_CONFIG_HOME=$apart/config XDG_DATA_HOME=$apart/data
 
 # Lines "name first [again]" from every run; the medians of each column by name.
 medians() {

@@ -42,23 +42,32 @@ void FormDescription::setupUi(QWidget* form) {
     FloatAnimation1 = layMain->logoAnimation();
     TabControl1 = new QStackedWidget(form);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabItem999 = new AboutScreen(TabControl1);
+    BuildHelpers::addPageLaidOutLater(TabItem999, [this] { TabControl1->addWidget(TabItem999); });
+    ScaledLayout1->addWidget(layMain, 0, 0);
+    ScaledLayout1->addWidget(TabControl1, 0, 0);
+}
+
+// The stack keeps the order calculator, About, book whichever is made first.
+void FormDescription::makeCalculatorScreen() {
     TabItem1 = new CalculatorScreen(TabControl1);
     TabControl3 = TabItem1->pages();
     TabItem31 = TabItem1->page(CalculatorScreen::So2Tab);
     TabItem32 = TabItem1->page(CalculatorScreen::SugarTab);
-    TabItem999 = new AboutScreen(TabControl1);
-    BuildHelpers::addPageLaidOutLater(TabItem1, [this] { TabControl1->addWidget(TabItem1); });
-    TabControl1->addWidget(TabItem999);
+    BuildHelpers::addPageLaidOutLater(TabItem1, [this] { TabControl1->insertWidget(0, TabItem1); });
+}
+
+void FormDescription::makeBookScreen() {
     TabItemBook = new BookScreen(TabControl1);
     BuildHelpers::addPageLaidOutLater(TabItemBook, [this] { TabControl1->addWidget(TabItemBook); });
-    ScaledLayout1->addWidget(layMain, 0, 0);
-    ScaledLayout1->addWidget(TabControl1, 0, 0);
 }
 
 void FormDescription::retranslateUi(QWidget* form) {
     form->setWindowTitle(QStringLiteral("Orvelo")); // the caption, in every language
     layMain->retranslate();
-    TabItem1->retranslate();
+    if (TabItem1)
+        TabItem1->retranslate();
     TabItem999->retranslate();
-    TabItemBook->retranslate();
+    if (TabItemBook)
+        TabItemBook->retranslate();
 }

@@ -16,15 +16,20 @@ class StartScreen;
 
 // What the window is made of: its look, its navigation actions and the screens, kept under the
 // names the window's handlers use. The window is built from it as it is created and binds the
-// parts to its handlers itself; each calculator page binds its own controls.
+// parts to its handlers itself; each calculator page binds its own controls. The calculator and
+// the book screens are not shown at start, so they are made when first wanted: until then
+// their pointers (and the calculator's pages') are null.
 class FormDescription {
 public:
     static constexpr QSize DesignSize{375, 608}; // logical pixels
 
 protected:
     void setupUi(QWidget* form);
-    // Sets every text the screens show in the language installed now.
+    // Sets every text the screens made so far show in the language installed now.
     void retranslateUi(QWidget* form);
+    // Make the screen and put it in its place in the stack, hidden; the window wires it.
+    void makeCalculatorScreen();
+    void makeBookScreen();
 
     QAction* actStart = nullptr;
     QAction* actAbout = nullptr;

@@ -65,11 +65,7 @@ void TfrmOrvelo::FormCreate() {
         retranslateUi(this);
     orvelo::LoadStrings();
 
-    TabItem32->start();
-    TabItem31->start();
-
     InTap = false;
-    TabControl3->setCurrentWidget(TabItem31);
     TabControl1->hide();
     layMain->show();
     FloatAnimation1->start();
@@ -122,27 +118,17 @@ std::function<void()> TfrmOrvelo::slot(void (TfrmOrvelo::*handler)()) {
 }
 
 // Every event reaches its handler through the window's error boundary; each calculator page
-// binds its own controls with what the window gives it.
+// binds its own controls with what the window gives it, when the calculator is made.
 void TfrmOrvelo::bindControls() {
     connect(actStart, &QAction::triggered, this, slot(&TfrmOrvelo::actStartExecute));
     connect(actAbout, &QAction::triggered, this, slot(&TfrmOrvelo::actAboutExecute));
     connect(actDosageSO2, &QAction::triggered, this, slot(&TfrmOrvelo::actDosageSO2Execute));
     connect(actBook, &QAction::triggered, this, slot(&TfrmOrvelo::actBookExecute));
-    const std::pair<ToolIconButton*, QAction*> buttons[] = {{layMain->drawerButton(), actAbout},
-                                                            {TabItem1->backButton(), actStart},
-                                                            {TabItem999->backButton(), actStart}};
-    for (const auto& [button, action] : buttons)
-        connect(button, &ToolIconButton::clicked, action, &QAction::trigger);
+    connect(layMain->drawerButton(), &ToolIconButton::clicked, actAbout, &QAction::trigger);
+    connect(TabItem999->backButton(), &ToolIconButton::clicked, actStart, &QAction::trigger);
     connect(layMain->startButton(), &SoftButton::clicked, this,
             slot(&TfrmOrvelo::Rectangle15Click));
     connect(layMain->bookButton(), &SoftButton::clicked, actBook, &QAction::trigger);
-    // The book's arrow leaves its form for its list, and the list for the start screen.
-    connect(TabItemBook->backButton(), &ToolIconButton::clicked, this, [this] {
-        if (!TabItemBook->back())
-            actStart->trigger();
-    });
-    TabItemBook->bind([this](const std::function<void()>& handler) { guarded(handler); },
-                      m_separator);
 
     const auto tick = [this](bool up) {
         guarded([=] { up ? tmrUpTimer() : tmrDownTimer(); });
@@ -151,7 +137,13 @@ void TfrmOrvelo::bindControls() {
         guarded([=] { stepHeld(direction); });
     };
     m_hold = new ArrowHold(this, InTap, {tick, held});
-    // Every calculator page gets the same context; a page wires its own rows to it.
+    new WindowKeys(this, [this](int& key) { guarded([&] { FormKeyUp(key); }); });
+    m_links = new ShopLinks(
+        TabItem999, [this](const std::function<void()>& click) { guarded(click); }, this);
+}
+
+// The pages' context: every calculator page gets the same, and wires its own rows to it.
+PageContext TfrmOrvelo::pageContext() {
     PageContext context;
     context.separator = m_separator;
     context.guard = [this](const std::function<void()>& handler) {
@@ -170,9 +162,14 @@ void TfrmOrvelo::bindControls() {
     context.settings = [] {
         return PageSettings::open();
     };
+    return context;
+}
+
+void TfrmOrvelo::bindCalculator() {
+    connect(TabItem1->backButton(), &ToolIconButton::clicked, actStart, &QAction::trigger);
+    const PageContext context = pageContext();
     for (CalculatorPage* page : TabItem1->calculatorPages())
         page->bind(context);
-    new WindowKeys(this, [this](int& key) { guarded([&] { FormKeyUp(key); }); });
 
     auto* GestureManager1 = new SwipeRecognizer(TabControl3, SwipeThreshold, this);
     GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
@@ -181,8 +178,47 @@ void TfrmOrvelo::bindControls() {
         guarded([&] { GestureDone(gesture, handled); });
     });
     new TabLeave(TabControl3, [this] { return pageLetsGo(); });
-    new ShopLinks(
-        TabItem1, TabItem999, [this](const std::function<void()>& click) { guarded(click); }, this);
+    m_links->addCalculator(TabItem1);
+}
+
+void TfrmOrvelo::bindBook() {
+    // The book's arrow leaves its form for its list, and the list for the start screen.
+    connect(TabItemBook->backButton(), &ToolIconButton::clicked, this, [this] {
+        if (!TabItemBook->back())
+            actStart->trigger();
+    });
+    TabItemBook->bind([this](const std::function<void()>& handler) { guarded(handler); },
+                      m_separator);
+}
+
+// Made when first wanted, as it would have been at start: wired, in the language installed now,
+// its first results shown, at the window's scale.
+CalculatorScreen* TfrmOrvelo::ensureCalculatorScreen() {
+    if (TabItem1)
+        return TabItem1;
+    makeCalculatorScreen();
+    bindCalculator();
+    TabItem1->retranslate();
+    TabItem32->start();
+    TabItem31->start();
+    TabControl3->setCurrentWidget(TabItem31);
+    scaleLikeWindow(TabItem1);
+    return TabItem1;
+}
+
+BookScreen* TfrmOrvelo::ensureBookScreen() {
+    if (TabItemBook)
+        return TabItemBook;
+    makeBookScreen();
+    bindBook();
+    TabItemBook->retranslate();
+    scaleLikeWindow(TabItemBook);
+    return TabItemBook;
+}
+
+void TfrmOrvelo::scaleLikeWindow(QWidget* screen) {
+    if (const qreal factor = WindowScale::factor(this); factor != 1)
+        WindowScale::apply(screen, factor);
 }
 
 void TfrmOrvelo::guarded(const std::function<void()>& handler) {
@@ -215,7 +251,7 @@ void TfrmOrvelo::reportError(const std::exception& error) {
 }
 
 CalculatorPage* TfrmOrvelo::shownPage() const {
-    if (TabControl1->isHidden() || TabControl1->currentWidget() != TabItem1)
+    if (!TabItem1 || TabControl1->isHidden() || TabControl1->currentWidget() != TabItem1)
         return nullptr;
     return TabItem1->currentPage();
 }
@@ -231,15 +267,15 @@ TEdit* TfrmOrvelo::shownEntry() const {
 }
 
 bool TfrmOrvelo::inCheck() const {
-    return TabItem1->inCheck();
+    return TabItem1 && TabItem1->inCheck();
 }
 
 bool TfrmOrvelo::inSugarCalc() const {
-    return TabItem1->inSugarCalc();
+    return TabItem1 && TabItem1->inSugarCalc();
 }
 
-const orvelo::TSugarCalc& TfrmOrvelo::sugarCalc() const {
-    return TabItem1->sugarCalc();
+const orvelo::TSugarCalc& TfrmOrvelo::sugarCalc() {
+    return ensureCalculatorScreen()->sugarCalc();
 }
 
 void TfrmOrvelo::changeEvent(QEvent* event) {
@@ -258,7 +294,7 @@ bool TfrmOrvelo::openScreen(const QString& name) {
     for (const auto& [page, tab] : pages) {
         if (name == QLatin1String(page)) {
             actDosageSO2->trigger();
-            TabControl3->setCurrentWidget(TabItem1->page(tab));
+            TabControl3->setCurrentWidget(ensureCalculatorScreen()->page(tab));
             return true;
         }
     }
@@ -303,6 +339,7 @@ void TfrmOrvelo::actAboutExecute() {
 }
 
 void TfrmOrvelo::actDosageSO2Execute() {
+    ensureCalculatorScreen();
     TabControl3->setCurrentWidget(TabItem31);
     showPage(TabItem1);
     // The focus would stay on the hidden start screen, and Qt hands it to the first control
@@ -318,7 +355,7 @@ void TfrmOrvelo::actDosageSO2Execute() {
 
 // The book is read afresh each time it opens: `orvelocalc book` may have written to it since.
 void TfrmOrvelo::actBookExecute() {
-    showPage(TabItemBook);
+    showPage(ensureBookScreen());
     TabItemBook->open(); // and the focus goes to its list, not the hidden start screen
 }
 
@@ -332,11 +369,11 @@ void TfrmOrvelo::FormKeyUp(int& key) {
     if (key != Qt::Key_Back || (m_keyboardVisible && m_keyboardVisible()) ||
         TabControl1->isHidden())
         return;
-    if (TabControl1->currentWidget() == TabItem1) {
+    if (TabItem1 && TabControl1->currentWidget() == TabItem1) {
         showStart();
         key = 0;
     }
-    if (TabControl1->currentWidget() == TabItemBook) {
+    if (TabItemBook && TabControl1->currentWidget() == TabItemBook) {
         if (!TabItemBook->back())
             actStartExecute();
         key = 0;
@@ -348,6 +385,8 @@ void TfrmOrvelo::FormKeyUp(int& key) {
 }
 
 void TfrmOrvelo::GestureDone(int gesture, bool& handled) {
+    if (!TabItem1) // the swipes are the calculator's pages'
+        return;
     const int page = TabControl3->currentIndex();
     if ((gesture == SwipeRecognizer::SwipeLeft || gesture == SwipeRecognizer::SwipeRight) &&
         !pageLetsGo()) {
@@ -378,6 +417,6 @@ void TfrmOrvelo::tmrDownTimer() {
 }
 
 void TfrmOrvelo::stepHeld(int direction) {
-    if (CalculatorPage* page = TabItem1->currentPage())
+    if (CalculatorPage* page = TabItem1 ? TabItem1->currentPage() : nullptr)
         page->stepHeld(direction);
 }

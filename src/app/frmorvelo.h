@@ -19,12 +19,14 @@
 // keeps a held arrow from adding a last single step. Exceptions never leave a handler: each
 // event boundary reports them through the error dialog, the state before the failing step
 // stays, and the entry of the page shown that failed to read gets the focus back.
-// FormDescription makes the window's parts; the window binds its own handlers and hands every
-// page the same PageContext (separator, error boundary, the hold, where values are kept), and
-// knows no page's kind. ArrowHold owns the repeat timers and the hold, WindowKeys brings the
-// Back key here from any control, and ShopLinks hands the shop's addresses to the shell.
+// FormDescription makes the window's parts, the calculator and book screens only when first
+// wanted; the window binds its own handlers and hands every page the same PageContext
+// (separator, error boundary, the hold, where values are kept), and knows no page's kind.
+// ArrowHold owns the repeat timers and the hold, WindowKeys brings the Back key here from any
+// control, and ShopLinks hands the shop's addresses to the shell.
 
 #include "app/formdescription.h"
+#include "app/screens/pagecontext.h"
 #include "app/windowlanguage.h"
 #include "core/sugarcalc.h"
 
@@ -35,7 +37,10 @@
 #include <functional>
 #include <utility>
 
+class BookScreen;
 class CalculatorPage;
+class CalculatorScreen;
+class ShopLinks;
 class TEdit;
 
 class TfrmOrvelo : public QWidget, private FormDescription {
@@ -57,11 +62,18 @@ public:
         m_keyboardVisible = std::move(query);
     }
 
-    // The pages' re-entrancy flags and the must, as the pages hold them.
+    // The calculator and the book screens are made when first wanted: by navigation, by
+    // openScreen, or asked for here; then wired, in the language installed and at the window's
+    // scale, hidden until navigation shows them.
+    CalculatorScreen* ensureCalculatorScreen();
+    BookScreen* ensureBookScreen();
+
+    // The pages' re-entrancy flags (clear while the calculator is not made) and the must, as
+    // the pages hold them.
     bool inCheck() const;
     bool inTap() const { return InTap; }
     bool inSugarCalc() const;
-    const orvelo::TSugarCalc& sugarCalc() const;
+    const orvelo::TSugarCalc& sugarCalc();
     char decimalSeparator() const { return m_separator; }
 
     // Opens "start", "so2", "sugar", "so2-wine", "must-wine" "about" or "book" as the user would
@@ -84,6 +96,10 @@ protected:
 
 private:
     void bindControls();
+    PageContext pageContext();
+    void bindCalculator();
+    void bindBook();
+    void scaleLikeWindow(QWidget* screen); // a screen made after the window was scaled
     void FormCreate();
     void showStart();
     void showPage(QWidget* page);
@@ -103,6 +119,7 @@ private:
     WindowLanguage Lang1; // installs the dictionary before the parts are made, as a form loads it
 
     char m_separator;
+    ShopLinks* m_links = nullptr;
     std::function<void(const QString&)> m_errorDialog;
     std::function<bool()> m_keyboardVisible;
 };

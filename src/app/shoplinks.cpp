@@ -17,14 +17,6 @@
 
 namespace {
 
-// A control and what its click hands to the shell. Agent rows and the About screen's buttons
-// go through their action, as the buttons of a menu would; the others open from their click.
-struct Link {
-    QWidget* control;
-    const char* action; // nullptr: the click hands over itself
-    std::function<void()> open;
-};
-
 std::function<void()> page(orvelo::Key address) {
     // Read when clicked, so the address follows the dictionary installed then.
     return [address] {
@@ -49,12 +41,30 @@ void call() {
 
 } // namespace
 
-ShopLinks::ShopLinks(const CalculatorScreen* calculator, const AboutScreen* about, Guard guard,
-                     QObject* parent)
+// A control and what its click hands to the shell. Agent rows and the About screen's buttons
+// go through their action, as the buttons of a menu would; the others open from their click.
+struct ShopLinks::Link {
+    QWidget* control;
+    const char* action; // nullptr: the click hands over itself
+    std::function<void()> open;
+};
+
+ShopLinks::ShopLinks(const AboutScreen* about, Guard guard, QObject* parent)
     : QObject(parent), m_guard(std::move(guard)) {
+    wire({
+        {about->webButton(), "actWWW",
+         [] {
+             orvelo::shell::OpenURL(orvelo::OwnerSite);
+         }},
+        {about->mailButton(), "actMail", sendMail},
+        {about->callButton(), "actCall", call},
+    });
+}
+
+void ShopLinks::addCalculator(const CalculatorScreen* calculator) {
     const So2Page* so2 = calculator->so2Page();
     const SugarPage* sugar = calculator->sugarPage();
-    const Link links[] = {
+    const std::vector<QAction*> agentActions = wire({
         {so2->agentButton(0), "actKalda", page(orvelo::Key::URLKalda)},
         {so2->agentButton(1), "actTorvex", page(orvelo::Key::URLTorvex)},
         {so2->agentButton(2), "actMirasetM", page(orvelo::Key::URLMirasetM)},
@@ -69,20 +79,22 @@ ShopLinks::ShopLinks(const CalculatorScreen* calculator, const AboutScreen* abou
         {sugar->scaleButton(5), nullptr, page(orvelo::Key::URLAlk)},
         {so2->infoButton(), nullptr, page(orvelo::Key::URLSO2)},
         {sugar->infoButton(), nullptr, page(orvelo::Key::URLRefr)},
-        {about->webButton(), "actWWW",
-         [] {
-             orvelo::shell::OpenURL(orvelo::OwnerSite);
-         }},
-        {about->mailButton(), "actMail", sendMail},
-        {about->callButton(), "actCall", call},
-    };
-    std::vector<QAction*> agentActions;
+    });
+    // The batch page's agent opens the same page as that agent's row on the SO2 page; the agents
+    // come first among the links.
+    connect(calculator->batchSo2Page(), &BatchSo2Page::shopPageWanted, this,
+            [this, agentActions](int agent) {
+                m_guard([&] { agentActions.at(size_t(agent))->trigger(); });
+            });
+}
+
+std::vector<QAction*> ShopLinks::wire(const std::vector<Link>& links) {
+    std::vector<QAction*> actions;
     for (const Link& link : links) {
         std::function<void()> open = link.open;
         if (link.action) {
             auto* action = new QAction(this);
-            if (agentActions.size() < size_t(orvelo::AgentCount)) // the links start with them
-                agentActions.push_back(action);
+            actions.push_back(action);
             action->setObjectName(QString::fromLatin1(link.action));
             connect(action, &QAction::triggered, this, [this, open] { m_guard(open); });
             open = [action] {
@@ -97,9 +109,5 @@ ShopLinks::ShopLinks(const CalculatorScreen* calculator, const AboutScreen* abou
         else if (auto* tool = qobject_cast<ToolIconButton*>(link.control))
             connect(tool, &ToolIconButton::clicked, this, click);
     }
-    // The batch page's agent opens the same page as that agent's row on the SO2 page.
-    connect(calculator->batchSo2Page(), &BatchSo2Page::shopPageWanted, this,
-            [this, agentActions](int agent) {
-                m_guard([&] { agentActions.at(size_t(agent))->trigger(); });
-            });
+    return actions;
 }

@@ -68,12 +68,24 @@ private:
 
 struct FormFixture {
     enum Dialogs { RecordedErrors, RealDialog };
+    // The window makes the calculator and book screens when they are first wanted. Most tests
+    // find their controls by name at once, so the fixture has the window make them before it
+    // shows; AsStarted leaves the window as the program starts it.
+    enum Screens { AllMade, AsStarted };
 
     // With RealDialog the window shows its own modal dialog, held open for holdMs; its texts
     // land in errors all the same.
     explicit FormFixture(const QLocale& locale = QLocale::c(), Dialogs mode = RecordedErrors,
                          int holdMs = 400)
+        : FormFixture(AllMade, locale, mode, holdMs) {}
+
+    explicit FormFixture(Screens screens, const QLocale& locale = QLocale::c(),
+                         Dialogs mode = RecordedErrors, int holdMs = 400)
         : form(std::make_unique<TfrmOrvelo>(locale)) {
+        if (screens == AllMade) {
+            form->ensureCalculatorScreen();
+            form->ensureBookScreen();
+        }
         if (mode == RecordedErrors) {
             form->setErrorDialog([this](const QString& message) { errors << message; });
         } else {

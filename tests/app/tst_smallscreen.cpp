@@ -34,6 +34,10 @@ Placement placementOf(QWidget* form) {
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || !widget->isVisible() || widget->isWindow())
             continue;
+        // A list's viewport is what its frame leaves, and the style draws the frame in whole
+        // pixels at every factor; the list itself is placed and sized with the rest.
+        if (widget->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            continue;
         const QRect rect(widget->mapTo(form, QPoint(0, 0)), widget->size());
         // Only the size of text that is shown; an icon button's font is never drawn.
         const bool showsText = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
@@ -54,7 +58,8 @@ bool openingSettled(QWidget* form) {
 // The window as opened, once its opening look is over: the tests here put it at other factors
 // by hand.
 struct ScreenFixture : FormFixture {
-    explicit ScreenFixture(const QLocale& locale = QLocale::c()) : FormFixture(locale) {
+    explicit ScreenFixture(const QLocale& locale = QLocale::c(), Screens screens = AllMade)
+        : FormFixture(screens, locale) {
         if (!openingSettled(form.get()))
             qFatal("the window's opening refit never ended");
     }
@@ -176,11 +181,26 @@ void TestSmallScreen::windowShownOutsideIsFittedAgain() {
 void TestSmallScreen::everyControlScaledByOneFactor_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("tapped"); // the start screen's button that opens it, if tapped
     for (const char* language : {"en", "pl"}) {
         for (const char* screen :
-             {"start", "so2", "sugar", "so2-wine", "must-wine", "cellar", "about"})
-            QTest::addRow("%s %s", language, screen) << language << screen;
+             {"start", "so2", "sugar", "so2-wine", "must-wine", "cellar", "about", "book"})
+            QTest::addRow("%s %s", language, screen) << language << screen << QString();
+        QTest::addRow("%s Start tapped", language) << language << "so2"
+                                                   << "Rectangle15";
+        QTest::addRow("%s Book tapped", language) << language << "book"
+                                                  << "btnBook";
     }
+}
+
+// Opens the screen of the row in a window that makes it only then, at the window's factor.
+static void openRowsScreen(ScreenFixture& f) {
+    QFETCH(QString, screen);
+    QFETCH(QString, tapped);
+    if (tapped.isEmpty())
+        QVERIFY(f.form->openScreen(screen));
+    else
+        FormFixture::click(f.find<QWidget>(tapped.toLatin1().constData()));
 }
 
 // Every named control, the pages' cells and buttons, the entries and the texts inside them: its
@@ -189,10 +209,9 @@ void TestSmallScreen::everyControlScaledByOneFactor_data() {
 // two; a length left unscaled would be off by a third of itself.
 void TestSmallScreen::everyControlScaledByOneFactor() {
     QFETCH(QString, language);
-    QFETCH(QString, screen);
     useLanguage(language);
-    ScreenFixture f;
-    QVERIFY(f.form->openScreen(screen));
+    ScreenFixture f(QLocale::c(), FormFixture::AsStarted);
+    openRowsScreen(f);
     const qreal factor = WindowScale::factor(f.form.get());
     QVERIFY(factor < 0.7);
     const Placement scaled = placementOf(f.form.get());
@@ -238,10 +257,9 @@ void TestSmallScreen::textThatFitsTheDesignFitsScaled_data() {
 // label that shows its whole text at the design size may cut it off in the scaled window.
 void TestSmallScreen::textThatFitsTheDesignFitsScaled() {
     QFETCH(QString, language);
-    QFETCH(QString, screen);
     useLanguage(language);
-    ScreenFixture f;
-    QVERIFY(f.form->openScreen(screen));
+    ScreenFixture f(QLocale::c(), FormFixture::AsStarted);
+    openRowsScreen(f);
     const qreal factor = WindowScale::factor(f.form.get());
     QCoreApplication::processEvents();
     QStringList cut;

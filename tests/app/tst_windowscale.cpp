@@ -96,6 +96,7 @@ private slots:
     void fittingFactor();
     void scalesEveryMetric();
     void scalingAgainStartsFromTheDesign();
+    void partMadeAfterScalingTakesTheFactorOnce();
     void partsPaintedByHandReadTheFactor();
     void bigScreenKeepsTheDesign();
 };
@@ -170,6 +171,31 @@ void TestWindowScale::scalingAgainStartsFromTheDesign() {
     QCOMPARE(tree.title->font().pixelSize(), 20);
     QCOMPARE(tree.root.font().pointSizeF(), 12.0);
     QCOMPARE(tree.placed->geometry(), QRect(5, 10, 40, 30));
+}
+
+// A screen made after the window was scaled gets its own pass: what it sets itself is scaled
+// from its design, and what it inherits from the window is scaled already, and only once.
+void TestWindowScale::partMadeAfterScalingTakesTheFactorOnce() {
+    Tree tree;
+    WindowScale::apply(&tree.root, 0.5);
+    auto* part = new QWidget(&tree.root);
+    part->setFixedHeight(50);
+    auto* inherits = new QLabel(QStringLiteral("inherits"), part);
+    auto* own = new QLabel(QStringLiteral("own"), part);
+    QFont ownFont = own->font();
+    ownFont.setPixelSize(20);
+    own->setFont(ownFont);
+    tree.column->addWidget(part);
+    WindowScale::apply(part, WindowScale::factor(&tree.root));
+    QCOMPARE(part->minimumHeight(), 25);
+    QCOMPARE(own->font().pixelSize(), 10);
+    QCOMPARE(part->font().pointSizeF(), 6.0);
+    QCOMPARE(inherits->font().pointSizeF(), 6.0);
+    WindowScale::apply(&tree.root, 1.0);
+    QCOMPARE(WindowScale::factor(part), 1.0); // what it paints by hand follows the window
+    QCOMPARE(part->minimumHeight(), 50);
+    QCOMPARE(own->font().pixelSize(), 20);
+    QCOMPARE(inherits->font().pointSizeF(), 12.0);
 }
 
 // The window's own painted parts draw their fixed measures at the factor: the soft button's

@@ -2,14 +2,20 @@
 
 #include "app/widgets/windowscale.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+#include <utility>
 
 namespace {
 
@@ -116,13 +122,77 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     painter.drawPixmap(target, pixmap);
 }
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap pixmap =
-            RenderSvg(QStringLiteral(":/images/app-icon.svg"), QSize(side, side), 1.0);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
+namespace {
+
+// An icon of an SVG in a fixed set of square sizes, each drawn when first asked for: a platform
+// that shows two sizes, or none, does not pay for the others. A size between them is answered
+// as an icon holding every size as a picture answers it: the smallest that is at least as
+// large, else the largest, scaled down smoothly to fit.
+class SvgSizesIconEngine : public QIconEngine {
+public:
+    SvgSizesIconEngine(QString path, QList<int> sides)
+        : m_path(std::move(path)), m_sides(std::move(sides)) {}
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual(sideFor(size), sideFor(size));
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const int side = sideFor(size);
+        QPixmap pixmap = RenderSvg(m_path, QSize(side, side), 1.0);
+        const QSize actual = actualSize(size, mode, state);
+        if (!pixmap.isNull() && pixmap.size() != actual)
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && !pixmap.isNull()) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            if (const QPixmap generated =
+                    QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+                !generated.isNull())
+                pixmap = generated;
+        }
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : m_sides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new SvgSizesIconEngine(m_path, m_sides); }
+    QString key() const override { return QStringLiteral("OrveloSvgSizes"); }
+
+private:
+    int sideFor(const QSize& size) const {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        for (const int side : m_sides) { // ascending
+            if (qint64(side) * side >= wanted)
+                return side;
+        }
+        return m_sides.back();
+    }
+
+    QString m_path;
+    QList<int> m_sides;
+};
+
+} // namespace
+
+QIcon ProgramIcon() {
+    const QString path = QStringLiteral(":/images/app-icon.svg");
+    if (!CanRenderSvg(path))
+        return {};
+    return QIcon(new SvgSizesIconEngine(path, {16, 24, 32, 48, 64, 128, 256}));
 }

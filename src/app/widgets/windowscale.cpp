@@ -194,7 +194,9 @@ void scaleWidget(QWidget* widget, qreal factor, bool isRoot, const QSet<const QW
                                 scaledLength(placed.height(), factor));
     }
 
-    scaleFont(widget, factor, isRoot, step);
+    // A part made after the window was scaled inherits the window's scaled font: only the
+    // window's own is the design of the fonts that follow it.
+    scaleFont(widget, factor, isRoot && widget->isWindow(), step);
     scaleNamedMetrics(widget, factor, step);
     if (QLayout* layout = widget->layout())
         scaleLayout(layout, factor, step);
@@ -229,6 +231,11 @@ void apply(QWidget* root, qreal factor) {
     // First, so that widgets asked for their size while the pass runs answer at the new factor.
     root->setProperty(FactorKey, factor);
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    // A part scaled on its own before (made after the window was scaled) follows this pass now.
+    for (QWidget* widget : widgets) {
+        if (widget->property(FactorKey).isValid())
+            widget->setProperty(FactorKey, QVariant());
+    }
     widgets.prepend(root);
     QSet<const QWidget*> managed;
     for (const QWidget* widget : widgets) {
