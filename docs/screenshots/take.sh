@@ -88,6 +88,9 @@ for language in en_US.UTF-8 pl_PL.UTF-8; do
     book new "$mead" --kind mead --volume 10 --started 2026-10-04
     book add reading 1 --at 2026-09-20T10:00 --sg 1.092 --temp 20 --ph 3.4
     book add addition 1 --at 2026-09-20T11:00 --what KALDA --amount 1.2 --unit g
+    book add reading 1 --at 2026-09-24T09:00 --sg 1.046
+    book add reading 1 --at 2026-09-28T09:00 --sg 1.004 --free-so2 4
+    book add addition 1 --at 2026-09-28T10:00 --what KALDA --amount 2.5 --unit g
     book add reading 1 --at 2026-10-02T18:30 --sg 0.996 --free-so2 18 --temp 24
     book add note 1 --at 2026-10-03T09:00 --text "$lees"
     shot "$language" book "$here/$prefix-book.png"
@@ -96,7 +99,10 @@ for language in en_US.UTF-8 pl_PL.UTF-8; do
     shot "$language" book "$here/$prefix-book-timeline.png" mousemove 97 517 click 1
     # The latest reading chosen by a double click and being corrected.
     shot "$language" book "$here/$prefix-book-correction.png" mousemove 97 517 click 1 sleep 0.5 \
-        mousemove 100 170 click --repeat 2 1
+        mousemove 100 295 click --repeat 2 1
+    # Its curves: the gravity falling, the free SO2 with the additions marked.
+    shot "$language" book "$here/$prefix-book-curves.png" mousemove 97 517 click 1 sleep 0.5 \
+        mousemove 310 80 click 1
     rm -rf "$XDG_DATA_HOME"
     unset XDG_DATA_HOME
     # The pointer held down on the third agent button: its bevel turned, the button pressed in.
