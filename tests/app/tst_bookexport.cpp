@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 class TestBookExport : public QObject {
     Q_OBJECT
@@ -144,7 +145,10 @@ void TestBookExport::exportWritesWhatOrvelocalcWrites() {
     QCOMPARE(written,
              orvelocalcCsv(f.bookPath(), wholeBook ? QString() : QStringLiteral("Riesling"),
                            language, polish ? ',' : '.'));
-    QCOMPARE(m_opened, QStringList{QStringLiteral("file://") + file});
+    // The system's opener gets the written file as a file: address (file:///C:/… on Windows).
+    QCOMPARE(m_opened.size(), 1);
+    QVERIFY2(m_opened.front().startsWith(QLatin1String("file:///")), qPrintable(m_opened.front()));
+    QCOMPARE(QUrl(m_opened.front()).toLocalFile(), file);
 }
 
 void TestBookExport::cancelledExportDoesNothing_data() {

@@ -35,6 +35,9 @@ SoftButton* listButton(QWidget* parent, const char* name) {
     auto* button = new SoftButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFixedHeight(50);
+    // Equal shares of the row whatever the words: a two-line "Zmień nazwę" must not push its
+    // neighbours along, by a font's width, on one system and not another.
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->label()->setFont(OrveloPalette::fontOfSize(button->label()->font(), 14));
     button->label()->setWordWrap(true); // "Zmień nazwę" takes two lines in a quarter of the row
     recolour(button->label(), OrveloPalette::whiteSmoke());
