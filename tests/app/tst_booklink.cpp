@@ -20,6 +20,8 @@ private slots:
     void choosingABatchFillsTheSo2Page();
     void choosingABatchFillsMustToWine_data();
     void choosingABatchFillsMustToWine();
+    void anotherBatchLeavesNoneOfTheFirstOnesFigures_data();
+    void anotherBatchLeavesNoneOfTheFirstOnesFigures();
 };
 
 void TestBookLink::cleanup() {
@@ -192,6 +194,57 @@ void TestBookLink::choosingABatchFillsTheSo2Page() {
     QCOMPARE(litres->text(), QStringLiteral("15"));
     settings.sync();
     QCOMPARE(settings.value(QStringLiteral("batchSo2/litres")).toString(), QStringLiteral("15"));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestBookLink::anotherBatchLeavesNoneOfTheFirstOnesFigures_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("retyped"); // edtPh typed over Merlot's; empty: left as filled
+    QTest::addColumn<QString>("second");
+    // edtLitres, edtCurrentFree, edtPh, edtAlcohol after the second choice.
+    QTest::addColumn<QStringList>("entries");
+    // Young has a volume and nothing else: the free SO2, pH and alcohol are the user's again.
+    QTest::newRow("en Merlot, then Young") << "en"
+                                           << ""
+                                           << "Young" << QStringList{"10", "5", "3.6", "11"};
+    // A figure changed after the book filled it is the user's own, and stays.
+    QTest::newRow("pl Merlot, pH retyped, then Young")
+        << "pl"
+        << "3,4"
+        << "Young" << QStringList{"10", "5", "3,4", "11"};
+    // Vat has a pH of its own (and a volume beyond the page's, moved to its highest).
+    QTest::newRow("en Merlot, then Vat") << "en"
+                                         << ""
+                                         << "Vat" << QStringList{"10000", "5", "3.3", "11"};
+    // "no batch" changes no entry.
+    QTest::newRow("en Merlot, then no batch")
+        << "en"
+        << ""
+        << "no batch" << QStringList{"21", "18", "3.5", "12.15"};
+}
+
+void TestBookLink::anotherBatchLeavesNoneOfTheFirstOnesFigures() {
+    QFETCH(QString, language);
+    QFETCH(QString, retyped);
+    QFETCH(QString, second);
+    QFETCH(QStringList, entries);
+    useLanguage(language);
+    FormFixture f(localeOf(language));
+    writeBatches(f.bookPath());
+    openPage(f, QStringLiteral("so2"));
+    const char* names[] = {"edtLitres", "edtCurrentFree", "edtPh", "edtAlcohol"};
+    const QString typed[] = {"30", "5", language == QLatin1String("pl") ? "3,6" : "3.6", "11"};
+    // Set as the other filling test does: the pH and alcohol entries are hidden for a free SO2
+    // target, and take no keys.
+    for (int i = 0; i < 4; ++i)
+        f.edit(names[i])->setText(typed[i]);
+    chooseBatch(f, QStringLiteral("Merlot"));
+    QCOMPARE(f.edit("edtPh")->text(), language == QLatin1String("pl") ? "3,5" : "3.5");
+    if (!retyped.isEmpty())
+        f.edit("edtPh")->setText(retyped);
+    chooseBatch(f, second);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.edit(names[i])->text(), entries.at(i));
     QVERIFY(f.errors.isEmpty());
 }
 

@@ -102,5 +102,6 @@ private:
     QLabel* m_note = nullptr;
     ClearUndo* m_undo = nullptr;
     BookLink* m_link = nullptr;
+    BookFills m_fills;
     bool m_loading = false;
 };

@@ -41,10 +41,8 @@ void BatchSo2Page::fillFromBatch(const BookLink::Figures& figures) {
         {BatchQuantity::CurrentFreeSO2, figures.freeSo2},
         {BatchQuantity::Ph, figures.ph},
         {BatchQuantity::Alcohol, alcohol}};
-    for (const auto& [quantity, value] : fills) {
-        if (value)
-            rowOf(quantity)->typeValue(*value);
-    }
+    for (const auto& [quantity, value] : fills)
+        m_fills.fill(rowOf(quantity), value);
 }
 
 // The amount and unit as the page shows them; what it brings to the batch, and the inputs that

@@ -180,3 +180,17 @@ void BookLink::retranslate() {
     m_record->label()->setText(WindowText::tr("Record in the book"));
     m_record->setAccessibleName(WindowText::tr("Record in the book"));
 }
+
+void BookFills::fill(QuantityRow* row, std::optional<orvelo::Extended> value) {
+    const auto found = m_filled.find(row);
+    const bool untouched = found != m_filled.end() && row->value() == found->second.typed;
+    if (value) {
+        const orvelo::Extended before = untouched ? found->second.before : row->value();
+        row->typeValue(*value);
+        m_filled[row] = {before, row->value()};
+    } else if (found != m_filled.end()) {
+        if (untouched)
+            row->typeValue(found->second.before);
+        m_filled.erase(found);
+    }
+}

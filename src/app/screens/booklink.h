@@ -7,11 +7,13 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QHBoxLayout;
+class QuantityRow;
 class QWidget;
 class SoftButton;
 
@@ -94,4 +96,20 @@ private:
     };
     bool m_resultShown = false;
     std::optional<Recorded> m_recorded;
+};
+
+// What the book typed into a page's entries. A batch chosen after another must not leave the
+// first one's figures where it has none of its own (the first batch's pH in the second's dose):
+// an entry the book filled, and that nobody has changed since, gets back what it held before.
+class BookFills {
+public:
+    // `row` takes `value`; with none, it gets back what the book replaced there, if untouched.
+    void fill(QuantityRow* row, std::optional<orvelo::Extended> value);
+
+private:
+    struct Filled {
+        orvelo::Extended before = 0; // the entry's value before the book's
+        orvelo::Extended typed = 0;  // the book's, as the entry confirmed it
+    };
+    std::map<QuantityRow*, Filled> m_filled;
 };

@@ -109,6 +109,7 @@ private:
     QLabel* m_note = nullptr;
     ClearUndo* m_undo = nullptr;
     BookLink* m_link = nullptr;
+    BookFills m_fills;
     QLabel* m_originalCorrected = nullptr;
     QLabel* m_fromCorrected = nullptr;
     QLabel* m_finalGravityNote = nullptr;

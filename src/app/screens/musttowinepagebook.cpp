@@ -40,10 +40,8 @@ void MustToWinePage::fillFromBatch(const BookLink::Figures& figures) {
         {Litres, figures.litres},
         {FromBrixRow, mustOnScale},
         {FromCelsius, mustOnScale ? standard : std::nullopt}};
-    for (const auto& [row, value] : fills) {
-        if (value)
-            m_rows[size_t(row)]->typeValue(*value);
-    }
+    for (const auto& [row, value] : fills)
+        m_fills.fill(m_rows[size_t(row)], value);
 }
 
 // One reading: the wine's gravity now with the alcohol it gives, the refractometer's reading
