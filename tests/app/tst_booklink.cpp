@@ -234,7 +234,7 @@ void TestBookLink::anotherBatchLeavesNoneOfTheFirstOnesFigures() {
     openPage(f, QStringLiteral("so2"));
     const char* names[] = {"edtLitres", "edtCurrentFree", "edtPh", "edtAlcohol"};
     const QString typed[] = {"30", "5", language == QLatin1String("pl") ? "3,6" : "3.6", "11"};
-    // Set as the other filling test does: the pH and alcohol entries are hidden for a free SO2
+    // Set as the other filling test does: the pH and alcohol entries are greyed for a free SO2
     // target, and take no keys.
     for (int i = 0; i < 4; ++i)
         f.edit(names[i])->setText(typed[i]);
