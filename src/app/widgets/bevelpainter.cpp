@@ -33,7 +33,8 @@ class ShapeInterior {
 public:
     ShapeInterior(const QPainter& painter, const QRectF& area, qreal radius)
         : m_inner(area.adjusted(radius, radius, -radius, -radius)), m_radius(radius),
-          m_scale(qMin(qAbs(painter.deviceTransform().m11()), qAbs(painter.deviceTransform().m22()))),
+          m_scale(
+              qMin(qAbs(painter.deviceTransform().m11()), qAbs(painter.deviceTransform().m22()))),
           m_exact(painter.deviceTransform().type() <= QTransform::TxScale) {}
 
     // A straight stroke of width 1 from `from` to `to`.
@@ -101,13 +102,14 @@ void BevelPainter::paint(QPainter& painter, const QRectF& area, qreal shapeRadiu
         edge(0, QPointF(band.right(), band.top() + ry), QPointF(band.right(), band.bottom() - ry));
 
         // A conical gradient about a corner's centre gives each point of its arc the colour of
-        // its own normal.
+        // its own normal; the band's four corners differ only in the centre.
+        QConicalGradient gradient(QPointF(), 0);
+        for (int step = 0; step <= 24; ++step) {
+            const qreal degrees = step * 15.0;
+            gradient.setColorAt(degrees / 360.0, edgeColour(facing(degrees, light), fade));
+        }
         const auto corner = [&](QPointF centre, int startDegrees) {
-            QConicalGradient gradient(centre, 0);
-            for (int step = 0; step <= 24; ++step) {
-                const qreal degrees = step * 15.0;
-                gradient.setColorAt(degrees / 360.0, edgeColour(facing(degrees, light), fade));
-            }
+            gradient.setCenter(centre);
             painter.setClipping(wasClipping && !interior.holdsArc(centre, qMax(rx, ry)));
             painter.setPen(QPen(QBrush(gradient), 1.0, Qt::SolidLine, Qt::FlatCap));
             const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);

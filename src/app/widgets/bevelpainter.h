@@ -9,7 +9,7 @@ class QPainter;
 // clipped to the button's rounded shape (`area` rounded by `shapeRadius`) by the caller.
 namespace BevelPainter {
 
-void paint(QPainter& painter, const QRectF& area, qreal shapeRadius, int depth,
-           qreal cornerRadius, int direction);
+void paint(QPainter& painter, const QRectF& area, qreal shapeRadius, int depth, qreal cornerRadius,
+           int direction);
 
 } // namespace BevelPainter
