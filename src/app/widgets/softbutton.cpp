@@ -1,13 +1,13 @@
 #include "app/widgets/softbutton.h"
 
 #include "app/widgets/beveleffect.h"
+#include "app/widgets/bevelpainter.h"
 #include "app/widgets/focusring.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/windowscale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QConicalGradient>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,34 +15,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-#include <QtMath>
-
-#include <cmath>
 
 namespace {
 
 constexpr int Raised = 45;  // the bevel's direction at rest
 constexpr int Sunken = -45; // under the pointer and while pressed
 constexpr qreal CornerRadius = 15;
-constexpr int LightAlpha = 170; // strongest highlight, at the edge facing the light
-constexpr int ShadeAlpha = 120; // strongest shadow, at the edge facing away
 
 bool isPressKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// How much an edge whose outward normal points at normalDegrees (counter-clockwise from the
-// right, y up) faces the light: 1 towards it, -1 away from it.
-qreal facing(qreal normalDegrees, qreal lightDegrees) {
-    return std::cos(qDegreesToRadians(normalDegrees - lightDegrees));
-}
-
-// Light (white) where the edge faces the light, shade (black) where it faces away; both fade
-// with the depth into the bevel.
-QColor edgeColour(qreal facingLight, qreal fade) {
-    if (facingLight >= 0)
-        return QColor(255, 255, 255, int(std::lround(LightAlpha * facingLight * fade)));
-    return QColor(0, 0, 0, int(std::lround(ShadeAlpha * -facingLight * fade)));
 }
 
 class SoftButtonAccessible : public QAccessibleWidget {
@@ -134,7 +115,7 @@ void SoftButton::paintEvent(QPaintEvent*) {
     painter.fillPath(shape, OrveloPalette::yellowGreen());
     painter.save();
     painter.setClipPath(shape);
-    paintBevel(painter, area);
+    paintBevel(painter, area, radius);
     painter.restore();
 
     if (showsFocusRing(this)) {
@@ -145,51 +126,10 @@ void SoftButton::paintEvent(QPaintEvent*) {
     }
 }
 
-// The bevel is a band along the rounded edge, `size` deep. Every point of the band is lit by
-// how much the edge there faces the light: the straight edges evenly, the rounded corners
-// turning from light to shade. At direction 45 the light comes from the upper left, so the
-// button stands out; at -45 from the lower right, so it looks pressed in.
-void SoftButton::paintBevel(QPainter& painter, const QRectF& area) const {
-    const qreal light = m_bevel->direction() >= 0 ? 135 : -45;
+void SoftButton::paintBevel(QPainter& painter, const QRectF& area, qreal shapeRadius) const {
     const int depth = qMin(WindowScale::scaled(this, m_bevel->size()),
                            int(qMin(area.width(), area.height()) / 2));
-    const qreal cornerRadius = this->cornerRadius();
-    painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < depth; ++i) {
-        const qreal fade = std::pow(1.0 - qreal(i) / depth, 1.6);
-        const QRectF band = area.adjusted(i + 0.5, i + 0.5, -i - 0.5, -i - 0.5);
-        const qreal r = qMax(cornerRadius - i, 0.5);
-        const qreal rx = qMin(r, band.width() / 2);
-        const qreal ry = qMin(r, band.height() / 2);
-
-        const auto edge = [&](qreal normal, QPointF from, QPointF to) {
-            painter.setPen(
-                QPen(edgeColour(facing(normal, light), fade), 1.0, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(from, to);
-        };
-        edge(90, QPointF(band.left() + rx, band.top()), QPointF(band.right() - rx, band.top()));
-        edge(270, QPointF(band.left() + rx, band.bottom()),
-             QPointF(band.right() - rx, band.bottom()));
-        edge(180, QPointF(band.left(), band.top() + ry), QPointF(band.left(), band.bottom() - ry));
-        edge(0, QPointF(band.right(), band.top() + ry), QPointF(band.right(), band.bottom() - ry));
-
-        // A conical gradient about a corner's centre gives each point of its arc the colour of
-        // its own normal.
-        const auto corner = [&](QPointF centre, int startDegrees) {
-            QConicalGradient gradient(centre, 0);
-            for (int step = 0; step <= 24; ++step) {
-                const qreal degrees = step * 15.0;
-                gradient.setColorAt(degrees / 360.0, edgeColour(facing(degrees, light), fade));
-            }
-            painter.setPen(QPen(QBrush(gradient), 1.0, Qt::SolidLine, Qt::FlatCap));
-            const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-            painter.drawArc(box, startDegrees * 16, 90 * 16);
-        };
-        corner(QPointF(band.right() - rx, band.top() + ry), 0);
-        corner(QPointF(band.left() + rx, band.top() + ry), 90);
-        corner(QPointF(band.left() + rx, band.bottom() - ry), 180);
-        corner(QPointF(band.right() - rx, band.bottom() - ry), 270);
-    }
+    BevelPainter::paint(painter, area, shapeRadius, depth, cornerRadius(), m_bevel->direction());
 }
 
 qreal SoftButton::cornerRadius() const {

@@ -45,7 +45,7 @@ private:
     QRect buttonRect() const;
     qreal cornerRadius() const;
     void updateLayoutMargins();
-    void paintBevel(QPainter& painter, const QRectF& area) const;
+    void paintBevel(QPainter& painter, const QRectF& area, qreal shapeRadius) const;
 
     BevelEffect* m_bevel;
     QLabel* m_label;
