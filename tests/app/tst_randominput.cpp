@@ -6,7 +6,10 @@
 // After each event the window must satisfy rules that hold for any sound program: entries hold
 // only their allowed characters, the re-entrancy flags are down between events, a confirmed
 // entry is inside its range and its results are what the core computes for it, and every error
-// the dialog is asked to show is a conversion error of the right form.
+// the dialog is asked to show is a conversion error of the right form. On the cellar book's
+// screen the run clicks its buttons, chooses rows, types into its fields and answers its
+// questions (randombook.h), and the book must keep what it had (see there); the refusals of
+// what was typed there are errors the dialog may show too.
 //
 // On a failure the run is shrunk to the shortest event list that still fails the same rule
 // (replayed on a fresh window each time) and printed with the seed.
