@@ -1321,7 +1321,7 @@ void TestRandomInput::randomEvents() {
     Rng bookRng(~seed);
     // Its own book, which a replay of a failure must not share: gone before the replays.
     auto session = std::make_unique<Session>(locale);
-    session->shareWithBook(count / 6);
+    session->shareWithBook(count / 10);
     std::vector<Event> events;
     events.reserve(size_t(count));
     int batchEvents = 0; // events that met a batch page
