@@ -381,6 +381,20 @@ Batch CellarBookStore::FindBatch(const QString& nameOrNumber) const {
                         .arg(nameOrNumber, Native(path_)));
 }
 
+Batch CellarBookStore::BatchNumbered(long long batchId) const {
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, uid, name, kind, started, litres, closed, note "
+                                 "FROM batches WHERE id = ?"));
+    query.addBindValue(batchId);
+    Exec(query);
+    if (query.next())
+        return BatchFrom(query);
+    throw BookError(BookError::Kind::NoBatch,
+                    Tr(QT_TRANSLATE_NOOP("book", "There is no batch '%1' in the book %2"))
+                        .arg(QString::number(batchId), Native(path_)));
+}
+
 std::vector<BookEntry> CellarBookStore::Entries(long long batchId) const {
     QSqlQuery query(db_);
     query.setForwardOnly(true);

@@ -54,6 +54,8 @@ public:
     std::vector<Batch> Batches() const;
     // A batch by its number (as `batches` lists it) or by its name.
     Batch FindBatch(const QString& nameOrNumber) const;
+    // A batch by its number alone, whatever the other batches are called.
+    Batch BatchNumbered(long long batchId) const;
     std::vector<BookEntry> Entries(long long batchId) const;
     int EntryCount(long long batchId) const;
 

@@ -6,7 +6,10 @@
 // After each event the window must satisfy rules that hold for any sound program: entries hold
 // only their allowed characters, the re-entrancy flags are down between events, a confirmed
 // entry is inside its range and its results are what the core computes for it, and every error
-// the dialog is asked to show is a conversion error of the right form.
+// the dialog is asked to show is a conversion error of the right form. On the cellar book's
+// screen the run clicks its buttons, chooses rows, types into its fields and answers its
+// questions (randombook.h), and the book must keep what it had (see there); the refusals of
+// what was typed there are errors the dialog may show too.
 //
 // On a failure the run is shrunk to the shortest event list that still fails the same rule
 // (replayed on a fresh window each time) and printed with the seed.
@@ -15,6 +18,8 @@
 // ORVELO_RANDOM_TRACE=1 prints every event as it runs (for a crash, which cannot be shrunk).
 
 #include "bookfixture.h"
+#include "randombook.h"
+#include "randomgen.h"
 
 #include "app/screens/quantityrow.h"
 #include "app/widgets/logoanimation.h"
@@ -48,24 +53,6 @@ namespace {
 constexpr std::uint64_t DefaultSeed = 20240611;
 constexpr int DefaultEvents = 4000; // per locale
 
-// A small generator of our own: the sequence must be the same on every compiler and library.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next() {
-        // splitmix64
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-
-private:
-    std::uint64_t m_state;
-};
-
 enum class Op {
     Type,         // text: characters typed into whatever has the focus
     Key,          // a: index into Keys
@@ -91,6 +78,8 @@ enum class Op {
     PageControl,  // a batch page's control: a: which of its entries, arrows, lists and buttons
                   // (b 1: which of its lists; b 2: an entry the run has not reached yet,
                   // or, while that one is hidden or greyed, the next item of a list)
+    BookButton,   // the start screen's Book
+    Book,         // book: what the user does on the book screen
 };
 
 struct KeyStroke {
@@ -139,6 +128,7 @@ struct Event {
     int c = 0;
     int d = 0;
     QString text = {};
+    BookEvent book = {};
 };
 
 QString describe(const Event& e) {
@@ -193,6 +183,10 @@ QString describe(const Event& e) {
                  : e.b == 1 ? QStringLiteral("list")
                             : QStringLiteral("control"))
             .arg(e.a);
+    case Op::BookButton:
+        return QStringLiteral("click Book");
+    case Op::Book:
+        return QStringLiteral("on the book: %1").arg(describe(e.book));
     }
     return QStringLiteral("?");
 }
@@ -243,11 +237,15 @@ public:
         writeCellar(f->bookPath());
         m_grid = gridTexts();
         m_results = resultTexts();
+        m_book = std::make_unique<RandomBook>(*f);
         for (const char* name : {"tmrUp", "tmrDown"})
             f->find<QTimer>(name)->installEventFilter(&m_realTicks);
     }
 
-    Event generate(Rng& rng) const;
+    // The book screen's events come from a generator of their own, so that the calculator's
+    // events around them are those the run's seed gives without the book.
+    Event generate(Rng& rng, Rng& bookRng) const;
+    Event generateOnBook(Rng& rng) const;
     qsizetype errorCount() const { return f->errors.size(); }
     // Runs one event and checks the rules; the failure, if any.
     std::optional<Failure> step(const Event& e);
@@ -262,6 +260,7 @@ private:
         int ticks;
         bool keyboard;
         bool arrowVisible;
+        bool bookOnList; // Back leaves the screen shown: not the book's form, timeline or curves
         bool pending[2];
         int scale;
         orvelo::TSugarCalc calc;
@@ -274,6 +273,7 @@ private:
     QString checkResets(const Event& e, const Before& before, int newErrors) const;
     QString checkBatchEntries() const;
     bool reachUnreached(QWidget* page);
+    void noteReached();
     QString sugarEntryFor(orvelo::Extended x) const;
     QString stepped(int entryIndex, const QString& text, int delta) const;
     int screen() const { return onStart() ? 0 : onAbout() ? 2 : onBook() ? 3 : 1; }
@@ -286,11 +286,8 @@ private:
         return !onStart() && f->find<QStackedWidget>("TabControl1")->currentWidget() ==
                                  f->find<QWidget>("TabItem999");
     }
-    // The book is reached by keys from the start screen (an arrow key, then Return).
-    bool onBook() const {
-        return !onStart() && f->find<QStackedWidget>("TabControl1")->currentWidget() ==
-                                 f->find<QWidget>("TabItemBook");
-    }
+    // Asked at every event: by the screen found once, not a search of the whole window.
+    bool onBook() const { return m_book->shown(); }
     bool onCalculator() const { return !onStart() && !onAbout() && !onBook(); }
     int page() const { return f->pages()->currentIndex(); }
 
@@ -302,6 +299,10 @@ public:
     const std::set<QString>& reachedEntries() const { return m_reached; }
     // The pages whose list of the book's batches the run set to a batch.
     const std::set<QString>& pagesWithABatch() const { return m_withBatch; }
+    bool onBookScreen() const { return onBook(); }
+    // The book's events come on top of the run's count: this many at most keeps its time.
+    void shareWithBook(int events) { m_bookShare = events; }
+    const RandomBook& book() const { return *m_book; }
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -328,6 +329,10 @@ private:
     std::set<QString> m_reached;
     std::set<QString> m_withBatch;
     std::vector<QPair<QString, QString>> m_batchTexts; // entry name and text before the event
+    std::unique_ptr<RandomBook> m_book;
+    bool m_bookBefore = false; // the event came on the book screen, or opened it
+    int m_bookEvents = 0;
+    int m_bookShare = 0;
 };
 
 QStringList Session::gridTexts() const {
@@ -464,18 +469,9 @@ bool Session::reachUnreached(QWidget* page) {
     return true;
 }
 
-QString randomText(Rng& rng) {
-    static const char Alphabet[] = "0123456789012345678901234567890123456789..,,aex- +";
-    if (rng.chance(3))
-        return QString(20 + rng.below(30), QLatin1Char('9')); // far past any range
-    QString text;
-    const int length = 1 + rng.below(4);
-    for (int i = 0; i < length; ++i)
-        text += QLatin1Char(Alphabet[rng.below(int(sizeof(Alphabet)) - 1)]);
-    return text;
-}
-
-Event Session::generate(Rng& rng) const {
+Event Session::generate(Rng& rng, Rng& bookRng) const {
+    if (onBook() && m_held < 0)
+        return generateOnBook(bookRng);
     if (m_held >= 0) {
         // The mouse is busy: ticks, the release, or keys.
         const int roll = rng.below(100);
@@ -509,9 +505,13 @@ Event Session::generate(Rng& rng) const {
             return {Op::AboutButton};
         if (roll < 900)
             return {rng.chance(50) ? Op::BackKey : Op::Escape};
-        return {Op::Type, 0, 0, 0, 0, randomText(rng)}; // lands wherever the focus was left
+        // The text is drawn all the same, for the calculator's events after it.
+        const QString text = randomText(rng);
+        if (roll < 960 && m_bookEvents < m_bookShare)
+            return {Op::BookButton};
+        return {Op::Type, 0, 0, 0, 0, text}; // lands wherever the focus was left
     }
-    if (onAbout() || onBook()) {
+    if (onAbout()) {
         if (roll < 500)
             return {Op::BackButton};
         if (roll < 800)
@@ -558,6 +558,24 @@ Event Session::generate(Rng& rng) const {
     if (roll < 975)
         return {Op::Escape};
     return {Op::BackButton};
+}
+
+// Now and then the user goes back: within the book, or out of it from its list.
+Event Session::generateOnBook(Rng& rng) const {
+    const int roll = rng.below(1000);
+    if (roll < 10)
+        return {Op::Idle};
+    if (roll < 20)
+        return {Op::Keyboard, rng.chance(30) ? 1 : 0};
+    if (roll < 70)
+        return {Op::BackButton};
+    if (roll < 100)
+        return {Op::BackKey};
+    if (roll < 130)
+        return {Op::Escape};
+    Event e{Op::Book};
+    e.book = m_book->generate(rng);
+    return e;
 }
 
 void Session::apply(const Event& e) {
@@ -730,6 +748,16 @@ void Session::apply(const Event& e) {
             QTest::mouseClick(start, Qt::LeftButton);
         return;
     }
+    case Op::BookButton: {
+        auto* book = f->find<QWidget>("btnBook");
+        if (book->isVisible())
+            QTest::mouseClick(book, Qt::LeftButton);
+        return;
+    }
+    case Op::Book:
+        if (onBook()) // a shortened replay may not have opened it
+            m_book->apply(e.book);
+        return;
     case Op::AboutButton: {
         ToolIconButton* drawer = f->button("SpeedButton12");
         if (drawer->isVisible())
@@ -841,6 +869,9 @@ QString Session::checkRules(const Event& e, int newErrors, bool failedSingleStep
         QStringLiteral("^'(.*)' is not a valid floating point value\\.$"));
     for (int i = int(f->errors.size()) - newErrors; i < f->errors.size(); ++i) {
         const auto match = message.match(f->errors.at(i));
+        // On the book also the words it refuses a figure or a name with.
+        if (!match.hasMatch() && m_bookBefore && RandomBook::isRefusal(f->errors.at(i)))
+            continue;
         if (!match.hasMatch())
             return QStringLiteral("error message|\"%1\"").arg(f->errors.at(i));
         bool parses = true;
@@ -1030,7 +1061,15 @@ QString Session::checkNavigation(const Event& e, const Before& before, int newEr
     switch (e.op) {
     case Op::BackKey:
     case Op::Escape:
-        if (!before.keyboard)
+        if (!before.keyboard && before.bookOnList)
+            screenWanted = 0;
+        break;
+    case Op::BookButton:
+        if (before.screen == 0)
+            screenWanted = 3;
+        break;
+    case Op::Book: // the book's own controls keep to its screen, but for its back arrow
+        if (before.screen == 3 && m_book->pressedBack() && before.bookOnList)
             screenWanted = 0;
         break;
     case Op::StartButton:
@@ -1044,7 +1083,8 @@ QString Session::checkNavigation(const Event& e, const Before& before, int newEr
             screenWanted = 2;
         break;
     case Op::BackButton:
-        screenWanted = 0;
+        if (before.bookOnList)
+            screenWanted = 0;
         break;
     case Op::TabClick:
         if (before.screen == 1)
@@ -1073,6 +1113,19 @@ QString Session::checkNavigation(const Event& e, const Before& before, int newEr
     return {};
 }
 
+// The batch pages' entries and lists of the book's batches the event reached.
+void Session::noteReached() {
+    for (QComboBox* batches : f->form->findChildren<QComboBox*>(QStringLiteral("cmbBookBatch"))) {
+        if (batches->currentIndex() > 0)
+            m_withBatch.insert(batches->parentWidget()->parentWidget()->objectName()); // the page
+    }
+    for (const auto& [name, text] : m_batchTexts) {
+        const TEdit* edit = f->edit(name.toLatin1().constData());
+        if (edit->text() != text || focused() == edit)
+            m_reached.insert(name);
+    }
+}
+
 std::optional<Failure> Session::step(const Event& e) {
     QWidget* focusBefore = focused();
     const QString before[2] = {entry(0)->text(), entry(1)->text()};
@@ -1083,6 +1136,12 @@ std::optional<Failure> Session::step(const Event& e) {
     const int errorsBefore = int(f->errors.size());
     const bool arrowVisible = (e.op == Op::ClickArrow || e.op == Op::PressArrow) &&
                               f->button(Arrows[e.a].button)->isVisible();
+    m_bookBefore = onBook() || e.op == Op::BookButton;
+    m_bookEvents += onBook() ? 1 : 0;
+    if (m_bookBefore)
+        m_book->remember();
+    else
+        m_book->forget(); // the batch pages may record into the book
     const Before was{{before[0], before[1]},
                      screen(),
                      tabBefore,
@@ -1090,6 +1149,7 @@ std::optional<Failure> Session::step(const Event& e) {
                      ticksBefore,
                      f->keyboardVisible,
                      arrowVisible,
+                     !onBook() || m_book->onList(),
                      {m_pending[0], m_pending[1]},
                      scaleBefore,
                      f->form->sugarCalc()};
@@ -1112,15 +1172,7 @@ std::optional<Failure> Session::step(const Event& e) {
     apply(e);
 
     const int newErrors = int(f->errors.size()) - errorsBefore;
-    for (QComboBox* batches : f->form->findChildren<QComboBox*>(QStringLiteral("cmbBookBatch"))) {
-        if (batches->currentIndex() > 0)
-            m_withBatch.insert(batches->parentWidget()->parentWidget()->objectName()); // the page
-    }
-    for (const auto& [name, text] : m_batchTexts) {
-        const TEdit* edit = f->edit(name.toLatin1().constData());
-        if (edit->text() != text || focused() == edit)
-            m_reached.insert(name);
-    }
+    noteReached();
     updatePending(e, focusBefore, newErrors, before, scaleBefore);
     // The click that ends a press steps only when no tick happened during it.
     if (e.op == Op::ReleaseArrow && m_releaseClicks && heldBefore >= 0 && ticksBefore == 0 &&
@@ -1149,6 +1201,8 @@ std::optional<Failure> Session::step(const Event& e) {
         broken = checkResets(e, was, newErrors);
     if (broken.isEmpty())
         broken = checkNavigation(e, was, newErrors);
+    if (broken.isEmpty() && m_bookBefore)
+        broken = m_book->check(e.op == Op::Book ? &e.book : nullptr, f->errors.mid(errorsBefore));
     m_grid = gridTexts();
     m_results = resultTexts();
     if (broken.isEmpty())
@@ -1264,27 +1318,35 @@ void TestRandomInput::randomEvents() {
     std::fflush(stdout);
 
     Rng rng(seed);
-    Session session(locale);
+    Rng bookRng(~seed);
+    // Its own book, which a replay of a failure must not share: gone before the replays.
+    auto session = std::make_unique<Session>(locale);
+    session->shareWithBook(count / 10);
     std::vector<Event> events;
     events.reserve(size_t(count));
     int batchEvents = 0; // events that met a batch page
+    int bookEvents = 0;  // events that met the book screen
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < count; ++i) {
-        events.push_back(session.generate(rng));
+    // The book's events come on top of the count, which the calculator's screens keep.
+    for (int i = 0; i - bookEvents < count; ++i) {
+        events.push_back(session->generate(rng, bookRng));
         if (trace) {
             std::printf("%d. %s\n", i + 1, qPrintable(describe(events.back())));
             std::fflush(stdout);
         }
-        const bool onBatchPage = session.onBatchPage();
-        const auto failure = session.step(events.back());
+        const bool onBatchPage = session->onBatchPage();
+        const bool onBook = session->onBookScreen();
+        const auto failure = session->step(events.back());
         batchEvents += onBatchPage ? 1 : 0;
+        bookEvents += onBook ? 1 : 0;
         if (trace) {
             const QWidget* focus = QApplication::focusWidget();
             std::printf("   focus: %s %s\n", focus ? focus->metaObject()->className() : "none",
                         focus ? qPrintable(focus->objectName()) : "");
         }
         if (failure) {
+            session.reset();
             const std::vector<Event> shortest = shrink(locale, events, failure->rule);
             const auto again = replay(locale, shortest);
             const QString report =
@@ -1301,27 +1363,36 @@ void TestRandomInput::randomEvents() {
         }
     }
     std::printf("random input: %d events in %.1f s, %d error messages, %d on the batch pages\n",
-                count, double(clock.elapsed()) / 1000.0, int(session.errorCount()), batchEvents);
+                count + bookEvents, double(clock.elapsed()) / 1000.0, int(session->errorCount()),
+                batchEvents);
     QVERIFY2(batchEvents > 0, "the run never reached the batch pages");
+    std::printf("random input: %d events on the book, %d of them changed it\n", bookEvents,
+                session->book().changes());
+    QVERIFY2(bookEvents > 0, "the run never reached the book");
+    QCOMPARE(session->book().integrity(), QStringLiteral("ok"));
     // The fixed runs reach every entry of every page: the two first pages' entries always, the
     // batch pages' through their own controls. Other seeds and lengths only report how many.
     std::printf("random input: %d of the batch pages' %d entries reached\n",
-                int(session.reachedEntries().size()), int(session.batchEntries().size()));
+                int(session->reachedEntries().size()), int(session->batchEntries().size()));
     const bool fixedRun = !qEnvironmentVariableIsSet("ORVELO_RANDOM_SEED") &&
                           !qEnvironmentVariableIsSet("ORVELO_RANDOM_EVENTS");
     if (fixedRun && !modalDialog) {
         QStringList missed;
-        for (const QString& name : session.batchEntries()) {
-            if (!session.reachedEntries().count(name))
+        for (const QString& name : session->batchEntries()) {
+            if (!session->reachedEntries().count(name))
                 missed << name;
         }
         // Both pages' lists of the book's batches were driven to a batch too.
-        QCOMPARE(session.pagesWithABatch(),
+        QCOMPARE(session->pagesWithABatch(),
                  (std::set<QString>{QStringLiteral("TabItem33"), QStringLiteral("TabItem34")}));
-        QVERIFY2(missed.isEmpty() && session.batchEntries().size() == 43,
+        // And the book's list, its form, a timeline and the curves.
+        QCOMPARE(session->book().viewsShown(),
+                 (std::set<QString>{QStringLiteral("pgBatchForm"), QStringLiteral("pgBatches"),
+                                    QStringLiteral("pgCurves"), QStringLiteral("pgTimeline")}));
+        QVERIFY2(missed.isEmpty() && session->batchEntries().size() == 43,
                  qPrintable(QStringLiteral("entries never reached: %1 (of %2 made)")
                                 .arg(missed.join(QStringLiteral(", ")))
-                                .arg(session.batchEntries().size())));
+                                .arg(session->batchEntries().size())));
     }
 }
 

@@ -55,6 +55,7 @@ private slots:
     void renameKeepsTheEntries();
     void renameToANameInUseIsRefused();
     void deleteTakesTheEntriesWithIt();
+    void numberFindsTheBatchWhateverOthersAreCalled();
 };
 
 void TestBookChanges::renameKeepsTheEntries() {
@@ -98,6 +99,23 @@ void TestBookChanges::deleteTakesTheEntriesWithIt() {
         QCOMPARE(store.EntryCount(kept), 1);
     }
     QCOMPARE(AllEntries(path), 1);
+}
+
+// A batch may be called by another one's number: the screens look batches up by number alone.
+void TestBookChanges::numberFindsTheBatchWhateverOthersAreCalled() {
+    QTemporaryDir dir;
+    CellarBookStore store(dir.filePath(QStringLiteral("book.orvelo")),
+                          CellarBookStore::Access::Write);
+    const long long riesling = store.AddBatch(MakeBatch("Riesling")).id;
+    const long long named = store.AddBatch(MakeBatch(std::to_string(riesling).c_str())).id;
+    QCOMPARE(store.BatchNumbered(riesling).name, std::string("Riesling"));
+    QCOMPARE(store.BatchNumbered(named).name, std::to_string(riesling));
+    try {
+        store.BatchNumbered(named + 1);
+        QFAIL("a batch the book does not have");
+    } catch (const BookError& error) {
+        QVERIFY(error.kind() == BookError::Kind::NoBatch);
+    }
 }
 
 QTEST_MAIN(TestBookChanges)

@@ -127,7 +127,7 @@ void BookLink::choose(int index) {
         return;
     const long long id = batchId();
     const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-    const orvelo::Batch batch = store.FindBatch(QString::number(id));
+    const orvelo::Batch batch = store.BatchNumbered(id);
     std::vector<orvelo::BookEntry> entries = store.Entries(id);
     orvelo::SortEntries(entries);
     emit chosen(FiguresOf(batch, entries));

@@ -172,7 +172,7 @@ long long BookScreen::now() const {
 
 void BookScreen::openTimeline(long long batchId) {
     const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-    const orvelo::Batch batch = store.FindBatch(QString::number(batchId));
+    const orvelo::Batch batch = store.BatchNumbered(batchId);
     std::vector<orvelo::BookEntry> entries = store.Entries(batchId);
     orvelo::SortEntries(entries);
     m_timeline->showBatch(batch, entries, m_separator);
@@ -183,7 +183,7 @@ void BookScreen::openTimeline(long long batchId) {
 // Read afresh, as the timeline is: `orvelocalc book` may have added to it since.
 void BookScreen::openCurves() {
     const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-    const orvelo::Batch batch = store.FindBatch(QString::number(m_timeline->batchId()));
+    const orvelo::Batch batch = store.BatchNumbered(m_timeline->batchId());
     std::vector<orvelo::BookEntry> entries = store.Entries(batch.id);
     orvelo::SortEntries(entries);
     m_curves->showBatch(batch, entries, m_separator);
@@ -315,7 +315,7 @@ void BookScreen::deleteClicked() {
     orvelo::book::BatchRecord record;
     {
         const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-        record = {store.FindBatch(QString::number(id)), store.Entries(id)};
+        record = {store.BatchNumbered(id), store.Entries(id)};
     }
     writable().DeleteBatch(id);
     m_deleted = std::move(record);

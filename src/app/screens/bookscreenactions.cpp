@@ -167,7 +167,7 @@ void BookScreen::exportClicked() {
             for (const orvelo::Batch& each : store.Batches())
                 records.push_back({each, store.Entries(each.id)});
         } else {
-            records.push_back({store.FindBatch(QString::number(id)), store.Entries(id)});
+            records.push_back({store.BatchNumbered(id), store.Entries(id)});
         }
     }
     writeFile(path, orvelo::book::ExportCsv(records, m_separator));
