@@ -56,6 +56,7 @@ public:
     Batch FindBatch(const QString& nameOrNumber) const;
     // A batch by its number alone, whatever the other batches are called.
     Batch BatchNumbered(long long batchId) const;
+    // In the book's order (by time, then as written), as SortEntries leaves them.
     std::vector<BookEntry> Entries(long long batchId) const;
     int EntryCount(long long batchId) const;
 

@@ -1,6 +1,7 @@
 #include "app/screens/booklink.h"
 
 #include "app/bookplace.h"
+#include "app/screens/bookwords.h"
 #include "app/screens/buildhelpers.h"
 #include "app/screens/quantityrow.h"
 #include "app/widgets/softbutton.h"
@@ -127,10 +128,7 @@ void BookLink::choose(int index) {
         return;
     const long long id = batchId();
     const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-    const orvelo::Batch batch = store.BatchNumbered(id);
-    std::vector<orvelo::BookEntry> entries = store.Entries(id);
-    orvelo::SortEntries(entries);
-    emit chosen(FiguresOf(batch, entries));
+    emit chosen(FiguresOf(store.BatchNumbered(id), store.Entries(id)));
 }
 
 void BookLink::setResultShown(bool shown) {
@@ -146,10 +144,7 @@ void BookLink::updateButton() {
 }
 
 long long BookLink::now() const {
-    const QDateTime moment = m_clock();
-    const QDate day = moment.date();
-    return orvelo::DayNumber(day.year(), day.month(), day.day()) * orvelo::MinutesPerDay +
-           moment.time().hour() * 60 + moment.time().minute();
+    return BookWords::minutesOf(m_clock());
 }
 
 void BookLink::record(orvelo::BookEntry entry) {
@@ -164,10 +159,8 @@ void BookLink::record(orvelo::BookEntry entry) {
 QString BookLink::withStatus(const QString& notes) const {
     if (!m_recorded)
         return notes;
-    const QString when =
-        QString::fromStdString(orvelo::MomentText(m_recorded->at)).replace('T', ' ');
-    const QString line =
-        WindowText::tr("Recorded in the book for %1 at %2.").arg(m_recorded->batch, when);
+    const QString line = WindowText::tr("Recorded in the book for %1 at %2.")
+                             .arg(m_recorded->batch, BookWords::moment(m_recorded->at));
     return notes.isEmpty() ? line : notes + QLatin1Char('\n') + line;
 }
 

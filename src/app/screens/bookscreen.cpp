@@ -164,18 +164,13 @@ bool BookScreen::back() {
 }
 
 long long BookScreen::now() const {
-    const QDateTime moment = m_clock();
-    const QDate day = moment.date();
-    return orvelo::DayNumber(day.year(), day.month(), day.day()) * orvelo::MinutesPerDay +
-           moment.time().hour() * 60 + moment.time().minute();
+    return BookWords::minutesOf(m_clock());
 }
 
 void BookScreen::openTimeline(long long batchId) {
     const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
     const orvelo::Batch batch = store.BatchNumbered(batchId);
-    std::vector<orvelo::BookEntry> entries = store.Entries(batchId);
-    orvelo::SortEntries(entries);
-    m_timeline->showBatch(batch, entries, m_separator);
+    m_timeline->showBatch(batch, store.Entries(batchId), m_separator);
     m_views->setCurrentWidget(m_timeline);
     m_timeline->list()->setFocus(Qt::OtherFocusReason);
 }
@@ -184,9 +179,7 @@ void BookScreen::openTimeline(long long batchId) {
 void BookScreen::openCurves() {
     const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
     const orvelo::Batch batch = store.BatchNumbered(m_timeline->batchId());
-    std::vector<orvelo::BookEntry> entries = store.Entries(batch.id);
-    orvelo::SortEntries(entries);
-    m_curves->showBatch(batch, entries, m_separator);
+    m_curves->showBatch(batch, store.Entries(batch.id), m_separator);
     m_views->setCurrentWidget(m_curves);
     m_curves->curves()->setFocus(Qt::OtherFocusReason);
 }
@@ -237,10 +230,8 @@ void BookScreen::refreshList() {
         std::stable_partition(m_batches.begin(), m_batches.end(),
                               [](const orvelo::Batch& batch) { return !batch.closed; });
         for (const orvelo::Batch& batch : m_batches) {
-            std::vector<orvelo::BookEntry> entries = store.Entries(batch.id);
-            orvelo::SortEntries(entries);
             auto* item = new QListWidgetItem(
-                BookWords::batchLine(batch, entries, today(), m_separator), m_list);
+                BookWords::batchLine(batch, store.Entries(batch.id), today(), m_separator), m_list);
             item->setData(Qt::UserRole, batch.id);
             item->setData(Qt::AccessibleTextRole,
                           item->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));

@@ -30,6 +30,16 @@ QString number(orvelo::Extended value, char separator) {
     return QString::fromStdString(orvelo::FormatSignificant(value, 6, separator));
 }
 
+long long minutesOf(const QDateTime& moment) {
+    const QDate day = moment.date();
+    return orvelo::DayNumber(day.year(), day.month(), day.day()) * orvelo::MinutesPerDay +
+           moment.time().hour() * 60 + moment.time().minute();
+}
+
+QString moment(long long minutes) {
+    return QString::fromStdString(orvelo::MomentText(minutes)).replace(QLatin1Char('T'), ' ');
+}
+
 QString scaleMark(orvelo::Scale scale) {
     const QString keyword = QString::fromLatin1(orvelo::AnyEntryScale(scale).keyword);
     static const QHash<QString, QString> marks{{QStringLiteral("sg"), QStringLiteral("SG")},
@@ -124,7 +134,7 @@ QString shortNote(const std::string& note) {
 }
 
 QString entryLine(const orvelo::BookEntry& entry, char separator) {
-    const QString when = QString::fromStdString(orvelo::MomentText(entry.at)).replace('T', ' ');
+    const QString when = moment(entry.at);
     QStringList second;
     if (const QString amount = howMuch(entry, separator); !amount.isEmpty())
         second << amount;

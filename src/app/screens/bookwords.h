@@ -5,6 +5,7 @@
 
 #include "core/cellarbook.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,10 @@ namespace BookWords {
 
 QString kindName(orvelo::BatchKind kind);
 QString number(orvelo::Extended value, char separator);
+// A moment of the cellar's clock as the book keeps it (minutes, see ParseMoment), and as the
+// window shows one: "2026-10-05 09:30".
+long long minutesOf(const QDateTime& moment);
+QString moment(long long minutes);
 // "SG", "°Bx": a scale's own mark, the same in both languages.
 QString scaleMark(orvelo::Scale scale);
 // "1.085 SG", "22.5 °Bx": a reading's must weight on its own scale.
