@@ -408,6 +408,19 @@ std::vector<BookEntry> CellarBookStore::Entries(long long batchId) const {
     return entries;
 }
 
+BatchRecord CellarBookStore::Record(long long batchId) const {
+    return {BatchNumbered(batchId), Entries(batchId)};
+}
+
+std::vector<BatchRecord> CellarBookStore::Records() const {
+    std::vector<BatchRecord> records;
+    for (Batch& batch : Batches()) {
+        std::vector<BookEntry> entries = Entries(batch.id);
+        records.push_back({std::move(batch), std::move(entries)});
+    }
+    return records;
+}
+
 int CellarBookStore::EntryCount(long long batchId) const {
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("SELECT count(*) FROM entries WHERE batch_id = ?"));

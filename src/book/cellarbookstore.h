@@ -59,6 +59,9 @@ public:
     // In the book's order (by time, then as written), as SortEntries leaves them.
     std::vector<BookEntry> Entries(long long batchId) const;
     int EntryCount(long long batchId) const;
+    // A batch with its entries, as an export or an undo keeps it; every batch of the book so.
+    BatchRecord Record(long long batchId) const;
+    std::vector<BatchRecord> Records() const;
 
     // Each stores one change and returns what was stored, with its number and uid.
     Batch AddBatch(Batch batch);

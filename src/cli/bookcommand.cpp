@@ -62,15 +62,9 @@ Opened OpenBook(const BookLine& line, CellarBookStore::Access access) {
 }
 
 std::vector<BatchRecord> Records(const CellarBookStore& store, const BookLine& line) {
-    std::vector<BatchRecord> records;
-    if (line.Has("--all")) {
-        for (const Batch& batch : store.Batches())
-            records.push_back({batch, store.Entries(batch.id)});
-    } else {
-        const Batch batch = store.FindBatch(line.positional.first());
-        records.push_back({batch, store.Entries(batch.id)});
-    }
-    return records;
+    if (line.Has("--all"))
+        return store.Records();
+    return {store.Record(store.FindBatch(line.positional.first()).id)};
 }
 
 void CheckOpen(const Batch& batch) {

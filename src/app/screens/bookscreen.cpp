@@ -303,11 +303,8 @@ void BookScreen::deleteClicked() {
                                  .arg(QString::fromStdString(batch->name));
     if (!m_confirm(question))
         return;
-    orvelo::book::BatchRecord record;
-    {
-        const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-        record = {store.BatchNumbered(id), store.Entries(id)};
-    }
+    orvelo::book::BatchRecord record =
+        CellarBookStore(BookPlace::path(), CellarBookStore::Access::Read).Record(id);
     writable().DeleteBatch(id);
     m_deleted = std::move(record);
     sayDeleted();

@@ -163,12 +163,8 @@ void BookScreen::exportClicked() {
     std::vector<BatchRecord> records;
     {
         const CellarBookStore store(BookPlace::path(), CellarBookStore::Access::Read);
-        if (scope == ExportScope::Book) {
-            for (const orvelo::Batch& each : store.Batches())
-                records.push_back({each, store.Entries(each.id)});
-        } else {
-            records.push_back({store.BatchNumbered(id), store.Entries(id)});
-        }
+        records = scope == ExportScope::Book ? store.Records()
+                                             : std::vector<BatchRecord>{store.Record(id)};
     }
     writeFile(path, orvelo::book::ExportCsv(records, m_separator));
     orvelo::shell::OpenLocalFile(path);
