@@ -10,7 +10,7 @@
 #
 # Without LINUX_ORVELOCALC everything else is checked, then the test reports itself skipped
 # (exit 77), as the comparison with Linux did not run.
-set -euo pipefail
+set -eEuo pipefail
 
 build=$(cd "$1" && pwd) version=$2 wine=$3 work=$4 capture=$5
 host_calc=${6:-}
@@ -19,6 +19,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# A step that fails without its own message still says where it stopped.
+trap 'echo "FAIL: line $LINENO ended with status $?: $BASH_COMMAND" >&2' ERR
 
 for tool in wrestool strings; do
     command -v "$tool" >/dev/null || fail "$tool is missing (Debian: icoutils, binutils)"
@@ -68,11 +70,22 @@ registry_value() { # name: prints the value's data
 }
 
 echo "== Installing $setup silently"
-win wineboot -i >/dev/null 2>&1
-# Qt's messages go to stderr, not to the debugger, even without a console. Wine passes no QT_*
-# variable from here, so it is set in the prefix.
-win reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
-"$wineserver" -w
+prefix_log=$work/prefix.log
+make_prefix() {
+    win wineboot -i >"$prefix_log" 2>&1 || return
+    # Qt's messages go to stderr, not to the debugger, even without a console. Wine passes no
+    # QT_* variable from here, so it is set in the prefix.
+    win reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >>"$prefix_log" 2>&1 ||
+        return
+    "$wineserver" -w
+}
+# Making a fresh prefix is Wine's own start-up, not the packages': on a machine it once failed
+# without a word, so a failure is said and the prefix made once more from nothing.
+if ! make_prefix; then
+    echo "the Wine prefix could not be made, so once more: $(tail -n 5 "$prefix_log")"
+    remove_prefix
+    make_prefix || fail "no Wine prefix could be made: $(cat "$prefix_log")"
+fi
 win "$setup" /S || fail "the setup ended with status $?"
 "$wineserver" -w
 local_appdata=$(win_env LOCALAPPDATA)
