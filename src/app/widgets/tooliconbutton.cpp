@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
 namespace {
 
@@ -35,6 +36,7 @@ const QHash<QString, IconStyle>& iconStyles() {
 
 constexpr int IconSide = 28;
 constexpr qreal DisabledOpacity = 0.35;
+const QColor PressedShade(0, 0, 0, 40);
 
 } // namespace
 
@@ -80,14 +82,7 @@ void ToolIconButton::refreshIcon() {
         return;
     }
     m_iconStale = false;
-    // A disabled button does nothing when pressed, so it is drawn faint, as the greyed entry
-    // beside it is; the style's own disabled look leaves a white icon almost as it was.
-    QColor faint = m_tint;
-    faint.setAlphaF(float(DisabledOpacity));
-    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
-                                 "QToolButton:disabled { color: %2; }"
-                                 "QToolButton:pressed { background: rgba(0, 0, 0, 40); }")
-                      .arg(m_tint.name(), faint.name(QColor::HexArgb)));
+    update();
     const int iconSide = WindowScale::scaled(this, IconSide);
     const QSize side(qMin(iconSide, width() - 4), qMin(iconSide, height() - 4));
     const QPixmap pixmap = RenderSvg(
@@ -163,11 +158,30 @@ void ToolIconButton::keyPressEvent(QKeyEvent* event) {
     QToolButton::keyPressEvent(event);
 }
 
-void ToolIconButton::paintEvent(QPaintEvent* event) {
-    QToolButton::paintEvent(event);
+QColor ToolIconButton::textColour() const {
+    // A disabled button does nothing when pressed, so it is drawn faint, as the greyed entry
+    // beside it is; the style's own disabled look leaves a white icon almost as it was.
+    if (isEnabled())
+        return m_tint;
+    QColor faint = m_tint;
+    faint.setAlphaF(float(DisabledOpacity));
+    return faint;
+}
+
+// Flat: no frame or hover panel in any style, a shade while pressed, the label as the style
+// draws it. Drawn here rather than through a style sheet, whose machinery the start screen's
+// only button would otherwise load and polish before its first frame.
+void ToolIconButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (isDown())
+        painter.fillRect(rect(), PressedShade);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.rect = rect();
+    option.palette.setColor(QPalette::ButtonText, textColour());
+    style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
     if (!showsFocusRing(this))
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_tint, qMax(1.0, WindowScale::scaledF(this, 2))));
     const qreal radius = WindowScale::scaledF(this, 8);

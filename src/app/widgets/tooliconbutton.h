@@ -39,6 +39,7 @@ protected:
 
 private:
     void refreshIcon();
+    QColor textColour() const;
 
     QString m_styleLookup;
     QString m_source;
