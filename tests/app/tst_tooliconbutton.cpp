@@ -50,6 +50,7 @@ class ToolIconButtonTest : public QObject {
 private slots:
     void looksAsStyledBefore_data();
     void looksAsStyledBefore();
+    void keepsTheGlyphItWasGiven();
 };
 
 void ToolIconButtonTest::looksAsStyledBefore_data() {
@@ -165,6 +166,22 @@ void ToolIconButtonTest::looksAsStyledBefore() {
                              .arg(QString::number(drawn.pixel(first), 16),
                                   QString::number(expected.pixel(first), 16))));
     }
+}
+
+// The About screen's call button has no icon of the table: its own picture is a child, and the
+// telephone glyph it is given stands in when that picture is missing.
+void ToolIconButtonTest::keepsTheGlyphItWasGiven() {
+    const QString telephone = QStringLiteral("\u260E");
+    auto* button = new ToolIconButton;
+    button->setFixedSize(80, 50);
+    button->setText(telephone);
+    const auto panel = panelFor(button);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QCOMPARE(button->text(), telephone);
+    WindowScale::apply(panel.get(), 0.6);
+    QCOMPARE(button->size(), QSize(48, 30));
+    QCOMPARE(button->text(), telephone);
 }
 
 QTEST_MAIN(ToolIconButtonTest)

@@ -110,7 +110,9 @@ void ToolIconButton::refreshIcon() {
     const auto it = iconStyles().constFind(m_styleLookup);
     setIcon(QIcon());
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setText(it == iconStyles().constEnd() ? QString() : QString::fromUtf8(it->glyph));
+    // A button outside the style table keeps the glyph its owner gave it.
+    if (it != iconStyles().constEnd())
+        setText(QString::fromUtf8(it->glyph));
     QFont glyphFont = font();
     glyphFont.setPixelSize(WindowScale::scaled(this, 24));
     setFont(glyphFont);
