@@ -82,7 +82,6 @@ void ToolIconButton::refreshIcon() {
         return;
     }
     m_iconStale = false;
-    update();
     const int iconSide = WindowScale::scaled(this, IconSide);
     const QSize side(qMin(iconSide, width() - 4), qMin(iconSide, height() - 4));
     const QPixmap pixmap = RenderSvg(
