@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>racking</source>
-        <translation>zlewanie</translation>
+        <translation>zlanie</translation>
     </message>
     <message>
         <source>note</source>
@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <source>at %1 °C</source>
-        <translation>w %1 °C</translation>
+        <translation>przy %1 °C</translation>
     </message>
     <message>
         <source>TA %1 g/l</source>
@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>%1 l after it</source>
-        <translation>po zlaniu %1 l</translation>
+        <translation>%1 l po zlaniu</translation>
     </message>
     <message>
         <source>The book has no batches yet.</source>
@@ -1818,7 +1818,7 @@
     </message>
     <message>
         <source>Alcohol from two readings</source>
-        <translation>Alkohol z dwóch pomiarów</translation>
+        <translation>Alkohol z dwóch odczytów</translation>
     </message>
     <message>
         <source>the table of factors by gravity lost of HM Revenue &amp; Customs (Excise Notice 226)</source>
@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>Refractometer during fermentation</source>
-        <translation>Refraktometr w trakcie fermentacji</translation>
+        <translation>Refraktometr w czasie fermentacji</translation>
     </message>
     <message>
         <source>S. Terrill&apos;s cubic fit (2011) for the gravity; the table of factors of HM Revenue &amp; Customs (Excise Notice 226) for the alcohol</source>
@@ -1874,7 +1874,7 @@
     </message>
     <message>
         <source>Specific gravity now</source>
-        <translation>Ciężar właściwy teraz</translation>
+        <translation>Gęstość teraz</translation>
     </message>
     <message>
         <source>Fermented so far (apparent attenuation)</source>
@@ -1930,7 +1930,7 @@
     </message>
     <message>
         <source>Must weight now</source>
-        <translation>Cukrowość moszczu teraz</translation>
+        <translation>Ekstrakt teraz</translation>
     </message>
     <message>
         <source>Potential alcohol now</source>

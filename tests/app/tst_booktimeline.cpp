@@ -109,7 +109,7 @@ void TestBookTimeline::timelineShowsEntriesInTimeOrder_data() {
     QTest::newRow("pl") << "pl"
                         << QStringList{
                                QString::fromUtf8("2026-09-20 11:00 · pomiar\n1,085 SG"),
-                               QString::fromUtf8("2026-09-28 09:00 · zlewanie\n21 l po zlaniu"),
+                               QString::fromUtf8("2026-09-28 09:00 · zlanie\n21 l po zlaniu"),
                                QString::fromUtf8("2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na "
                                                  "wolny SO₂ 30 mg/l · topped up after racking; "
                                                  "the wine was tasted and it smelled…"),
@@ -372,7 +372,7 @@ void TestBookTimeline::entryIsCorrectedInPlace_data() {
     QTest::newRow("racking pl, Edit")
         << "pl" << 1 << "button" << QStringList{"edtEntryAmount=21", "edtNote="}
         << QStringList{"edtEntryAmount=20,5"}
-        << QString::fromUtf8("2026-09-28 09:00 · zlewanie\n20,5 l po zlaniu");
+        << QString::fromUtf8("2026-09-28 09:00 · zlanie\n20,5 l po zlaniu");
     QTest::newRow("note en, Return") << "en" << 4 << "Return" << QStringList{"edtNote=cloudy"}
                                      << QStringList{"edtNote=cloudy; fined with bentonite"}
                                      << QString::fromUtf8("2026-10-01 09:00 · note\ncloudy; fined "

@@ -138,7 +138,7 @@ void TestBook::showInPolishWithADecimalComma() {
     QVERIFY(lines.contains(QStringLiteral("  Rodzaj: miód pitny")));
     QVERIFY(lines.contains(QStringLiteral("  Objętość teraz: 10,5 l")));
     QVERIFY(lines.contains(QStringLiteral("  Alkohol do tej pory: 5,07 % (od 1,057 do 1,018)")));
-    QVERIFY(lines.contains(QStringLiteral("2026-01-02 08:00  pomiar     SG 1,057 w 20 °C")));
+    QVERIFY(lines.contains(QStringLiteral("2026-01-02 08:00  pomiar     SG 1,057 przy 20 °C")));
     // The same book in English right after: the language is the run's.
     QVERIFY(Lines(Book({"show", "1"})).contains(QStringLiteral("  Kind: mead")));
 }
@@ -263,7 +263,7 @@ void TestBook::numbersTakeTheRunsSeparator() {
              ExitOk);
     const QStringList lines = Lines(Book({"show", "A"}, Polish));
     QVERIFY(lines.contains(QStringLiteral("  Objętość teraz: 21,5 l")));
-    QVERIFY(lines.contains(QStringLiteral("2026-02-01 00:00  zlanie     po zlaniu 22,5 l")));
+    QVERIFY(lines.contains(QStringLiteral("2026-02-01 00:00  zlanie     22,5 l po zlaniu")));
     QVERIFY(lines.contains(QStringLiteral("2026-03-02 00:00  pomiar     SG 0,996")));
     const QJsonObject json = JsonOf(Book({"show", "A", "--json"}));
     QCOMPARE(json.value("batch").toObject().value("litres").toDouble(), 23.5);

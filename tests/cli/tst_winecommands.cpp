@@ -49,12 +49,12 @@ void TestWineCommands::text_data() {
     // 1057 − 1018 = 39 degrees × 0.130 = 5.07 % (the excise table's worked example).
     QTest::newRow("abv") << "abv 1.057 1.018" << false << QStringList{"Alcohol from two readings", "Original gravity (OG): 1.057", "Final gravity (FG): 1.018", u8"Gravity lost: 39.0 °Oe", "Factor from the excise table: 0.130", "Alcohol: 5.07 %"};
     QTest::newRow("abv on the Oechsle scale") << "abv 57 18 --scale oe" << false << QStringList{u8"Original gravity (OG): 1.0570 (57 °Oe)", "Alcohol: 5.07 %"};
-    QTest::newRow("abv, Polish, decimal comma") << "abv 1,057 1,018" << true << QStringList{u8"Alkohol z dwóch pomiarów", u8"Ciężar początkowy (OG): 1,057", u8"Spadek ciężaru: 39,0 °Oe", u8"Współczynnik z tabeli akcyzowej: 0,130", "Alkohol: 5,07 %"};
+    QTest::newRow("abv, Polish, decimal comma") << "abv 1,057 1,018" << true << QStringList{u8"Alkohol z dwóch odczytów", u8"Ciężar początkowy (OG): 1,057", u8"Spadek ciężaru: 39,0 °Oe", u8"Współczynnik z tabeli akcyzowej: 0,130", "Alkohol: 5,07 %"};
     QTest::newRow("abv, English with a decimal comma") << "abv 1.057 1.018 --decimal-comma" << false << QStringList{"Alcohol: 5,07 %"};
     QTest::newRow("abv, dry wine below 1.000") << "abv 1.095 0.998" << false << QStringList{"Final gravity (FG): 0.998", u8"Gravity lost: 97.0 °Oe", "Alcohol: 13.10 %"};
     // 12.9 and 6.4 °Bx with the brewers' factor 1.04: specific gravity 1.0118.
     QTest::newRow("refractometer") << "refractometer 12.9 6.4 --factor 1.04" << false << QStringList{"Refractometer during fermentation", u8"Reading before fermentation: 12.9 °Bx", "Refractometer correction factor: 1.04", "Specific gravity now: 1.0118"};
-    QTest::newRow("refractometer, Polish") << "refractometer 12,9 6,4 --factor 1,04" << true << QStringList{"Refraktometr w trakcie fermentacji", u8"Ciężar właściwy teraz: 1,0118"};
+    QTest::newRow("refractometer, Polish") << "refractometer 12,9 6,4 --factor 1,04" << true << QStringList{"Refraktometr w czasie fermentacji", u8"Gęstość teraz: 1,0118"};
     // 100 l from 18 to 22 °Bx: about 5.5 kg of sugar, about 103.4 l after.
     QTest::newRow("sugar") << "sugar --volume 100 --from brix 18 --to brix 22" << false << QStringList{"Sugar to add", "Must: 100 l", "Sugar (sucrose) to add: 5.50 kg", "Volume after the sugar dissolves: 103.4 l", u8"Must weight reached: 22.00 °Bx, 92 °Oe (SG 1.092)"};
     QTest::newRow("sugar, Polish") << "sugar --volume 100 --from brix 18 --to brix 22" << true << QStringList{"Cukier do dodania", "Cukier (sacharoza) do dodania: 5,50 kg", u8"Objętość po rozpuszczeniu cukru: 103,4 l"};
@@ -136,10 +136,10 @@ void TestWineCommands::mustTemperature_data() {
     QTest::newRow("abv, --temp=") << "abv 20 0 --scale brix --temp=14" << false << QStringList{u8"(19.66 °Bx)\n"};
     QTest::newRow("sugar, Brix at 14 °C") << "sugar --volume 23 --from brix 20 --to brix 24 --temp 14" << false << QStringList{u8"Must weight now: 19.66 °Bx, ", u8"Must weight as read, before the temperature correction: 20 °Bx (14 °C)\n", u8"Must weight reached: 24.00 °Bx"};
     QTest::newRow("sugar, gravity at 14 °C") << "sugar --volume 23 --from sg 1.0925 --to-alcohol 14 --temp 14" << false << QStringList{u8"Must weight now: 21.78 °Bx, ", u8"Must weight as read, before the temperature correction: 1.0925 (14 °C)\n"};
-    QTest::newRow("sugar, gravity, Polish with a comma") << "sugar --volume 23 --from sg 1,0925 --to brix 24 --temp 14" << true << QStringList{u8"Cukrowość moszczu teraz: 21,78 °Bx, ", u8"Cukrowość moszczu odczytana, przed korektą temperatury: 1,0925 (14 °C)\n"};
-    QTest::newRow("sugar, Polish with points typed") << "sugar --volume 23 --from sg 1.0925 --to brix 24 --temp 14.0" << true << QStringList{u8"Cukrowość moszczu teraz: 21,78 °Bx, ", u8"1,0925 (14 °C)\n"};
+    QTest::newRow("sugar, gravity, Polish with a comma") << "sugar --volume 23 --from sg 1,0925 --to brix 24 --temp 14" << true << QStringList{u8"Ekstrakt teraz: 21,78 °Bx, ", u8"Cukrowość moszczu odczytana, przed korektą temperatury: 1,0925 (14 °C)\n"};
+    QTest::newRow("sugar, Polish with points typed") << "sugar --volume 23 --from sg 1.0925 --to brix 24 --temp 14.0" << true << QStringList{u8"Ekstrakt teraz: 21,78 °Bx, ", u8"1,0925 (14 °C)\n"};
     QTest::newRow("sugar, Balling at 26 °C") << "sugar --volume 23 --from blg 25 --to brix 28 --temp 26" << false << QStringList{u8"Must weight now: 25.40 °Bx, ", u8"25 °Blg (26 °C)\n"};
-    QTest::newRow("sugar, calibrated at 15 °C, Polish") << "sugar --volume 23 --from brix 20 --to brix 24 --temp 25 --calibrated 15" << true << QStringList{u8"Cukrowość moszczu teraz: 20,60 °Bx, ", u8"20 °Bx (25 °C)\n"};
+    QTest::newRow("sugar, calibrated at 15 °C, Polish") << "sugar --volume 23 --from brix 20 --to brix 24 --temp 25 --calibrated 15" << true << QStringList{u8"Ekstrakt teraz: 20,60 °Bx, ", u8"20 °Bx (25 °C)\n"};
     // clang-format on
 }
 

@@ -74,6 +74,9 @@ private slots:
     void everyTextHasALine_data();
     void everyTextHasALine();
 
+    void oneTextOneWording_data();
+    void oneTextOneWording();
+
 private:
     QTemporaryDir m_dir;
     QHash<QString, Messages> m_before;
@@ -191,6 +194,48 @@ void TestLupdate::everyTextHasALine() {
     }
     missing.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+}
+
+void TestLupdate::oneTextOneWording_data() {
+    QTest::addColumn<QString>("code");
+    for (const char* code : Languages)
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestLupdate::oneTextOneWording() {
+    // The window and orvelocalc translate in contexts of their own; a text both show is one
+    // answer and must read the same in each. Keys stand for a text rather than being one; the
+    // workings share one context already.
+    QFETCH(QString, code);
+    const QStringList frontEnds{QStringLiteral("TfrmOrvelo"), QStringLiteral("orvelocalc"),
+                                QStringLiteral("book")};
+    const std::vector<const char*> keys = orvelo::KeyNames();
+    QHash<QString, QHash<QString, QString>> wordings; // by source text, then context
+    const Messages& messages = m_before.value(code);
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        const QString source = it.key().section(QLatin1Char('\x1f'), 1);
+        const bool isKey = std::any_of(keys.begin(), keys.end(), [&source](const char* key) {
+            return source == QLatin1String(key);
+        });
+        const QString context = it.key().section(QLatin1Char('\x1f'), 0, 0);
+        if (!isKey && frontEnds.contains(context))
+            wordings[source].insert(context, it.value().translation);
+    }
+    QStringList differing;
+    for (auto it = wordings.cbegin(); it != wordings.cend(); ++it) {
+        QStringList seen;
+        for (auto wording = it.value().cbegin(); wording != it.value().cend(); ++wording)
+            seen << wording.key() + QLatin1String(": ") + wording.value();
+        seen.sort();
+        seen.removeDuplicates();
+        QStringList texts = it.value().values();
+        texts.removeDuplicates();
+        if (texts.size() > 1)
+            differing << it.key() + QLatin1String(" (") + seen.join(QLatin1String("; ")) +
+                             QLatin1Char(')');
+    }
+    differing.sort();
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestLupdate)
