@@ -3,6 +3,7 @@
 #include "cli/optionwords.h"
 #include "cli/request.h"
 #include "core/fermentation.h"
+#include "core/hydrometer.h"
 #include "core/numbertext.h"
 
 #include <QDateTime>
@@ -252,14 +253,15 @@ BookEntry NewReading(const BookLine& line) {
         entry.mustWeight =
             ParseOptionNumber(QLatin1String(option), line.Value(option), line.separator);
     }
-    entry.celsius = OptionalNumber(line, "--temp", 0, 40, " °C");
+    entry.celsius =
+        OptionalNumber(line, "--temp", HydrometerLowestCelsius, HydrometerHighestCelsius, " °C");
     if (entry.celsius && !entry.scale)
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc",
                                          "--temp is the temperature of a must weight: give --sg, "
                                          "--brix, --oe, --kmw or --cnm with it"));
-    entry.ph = OptionalNumber(line, "--ph", 2, 5, "");
-    entry.acidity = OptionalNumber(line, "--ta", 0, 50, " g/l");
-    entry.freeSo2 = OptionalNumber(line, "--free-so2", 0, 1000, " mg/l");
+    entry.ph = OptionalNumber(line, "--ph", ReadingLowestPh, ReadingHighestPh, "");
+    entry.acidity = OptionalNumber(line, "--ta", 0, ReadingHighestAcidity, " g/l");
+    entry.freeSo2 = OptionalNumber(line, "--free-so2", 0, ReadingHighestFreeSO2, " mg/l");
     if (line.Has("--note"))
         entry.note = line.Value("--note").toStdString();
     if (!entry.scale && !entry.ph && !entry.acidity && !entry.freeSo2)

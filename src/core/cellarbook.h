@@ -87,6 +87,14 @@ void SortEntries(std::vector<BookEntry>& entries);
 // The batch's volume now: the latest racking's volume after, else the volume it started with.
 std::optional<Extended> CurrentVolume(const Batch& batch, const std::vector<BookEntry>& entries);
 
+// What a reading may hold, whichever front end writes it: its gravity is held to the fermenting
+// must's and wine's (FermentationLowestGravity to FermentationHighestGravity), its temperature
+// to the hydrometer correction's (HydrometerLowestCelsius to HydrometerHighestCelsius).
+inline constexpr Extended ReadingLowestPh = 2;
+inline constexpr Extended ReadingHighestPh = 5;
+inline constexpr Extended ReadingHighestFreeSO2 = 400; // mg/l, the most the SO2 page takes
+inline constexpr Extended ReadingHighestAcidity = 50;  // g/l as tartaric acid
+
 // The specific gravity (20 °C / 20 °C) a reading's must weight stands for: a gravity or an
 // Oechsle reading read at another temperature is first brought to 20 °C; the other scales go
 // through the converter as they are. None for a reading without a must weight.

@@ -1215,8 +1215,8 @@
         <translation>%1 l after it</translation>
     </message>
     <message>
-        <source>A gravity is from 0.980 to 1.200 SG</source>
-        <translation>A gravity is from 0.980 to 1.200 SG</translation>
+        <source>A gravity is from %1 to %2 SG</source>
+        <translation>A gravity is from %1 to %2 SG</translation>
     </message>
     <message>
         <source>A wine&apos;s pH is from 2 to 5</source>

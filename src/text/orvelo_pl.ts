@@ -1215,16 +1215,16 @@
         <translation>%1 l po zlaniu</translation>
     </message>
     <message>
-        <source>A gravity is from 0.980 to 1.200 SG</source>
-        <translation>Gęstość wynosi od 0,980 do 1,200 SG</translation>
+        <source>A gravity is from %1 to %2 SG</source>
+        <translation>Gęstość musi wynosić od %1 do %2 SG</translation>
     </message>
     <message>
         <source>A wine&apos;s pH is from 2 to 5</source>
-        <translation>pH wina wynosi od 2 do 5</translation>
+        <translation>pH wina musi wynosić od 2 do 5</translation>
     </message>
     <message>
         <source>Free SO₂ is from 0 to 400 mg/l</source>
-        <translation>Wolny SO₂ wynosi od 0 do 400 mg/l</translation>
+        <translation>Wolny SO₂ musi wynosić od 0 do 400 mg/l</translation>
     </message>
     <message>
         <source>A reading needs a gravity, a pH or a free SO₂</source>
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>A reading&apos;s temperature is from %1 to %2 °C</source>
-        <translation>Temperatura pomiaru wynosi od %1 do %2 °C</translation>
+        <translation>Temperatura pomiaru musi wynosić od %1 do %2 °C</translation>
     </message>
     <message>
         <source>An addition&apos;s amount is more than 0</source>

@@ -256,7 +256,7 @@ void TestBookTimeline::refusedEntryKeepsWhatWasTyped_data() {
     QTest::newRow("gravity too high") << "edtReadingGravity"
                                       << "1.5"
                                       << "btnAddReading"
-                                      << "A gravity is from 0.980 to 1.200 SG.";
+                                      << "A gravity is from 0.980 to 1.150 SG.";
     QTest::newRow("comma in a point run") << "edtReadingPh"
                                           << "3,5"
                                           << "btnAddReading"
@@ -469,7 +469,7 @@ void TestBookTimeline::refusedCorrectionKeepsWhatWasTyped_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("gravity too low") << 3 << "edtReadingGravity"
                                      << "0.5"
-                                     << "A gravity is from 0.980 to 1.200 SG.";
+                                     << "A gravity is from 0.980 to 1.150 SG.";
     QTest::newRow("Brix beyond must")
         << 5 << "edtReadingGravity"
         << "60"

@@ -6,9 +6,11 @@
 #include "app/screens/buildhelpers.h"
 #include "app/widgets/softbutton.h"
 #include "app/widgets/taborder.h"
+#include "core/cellarbook.h"
 #include "core/decimaldigits.h"
 #include "core/fermentation.h"
 #include "core/hydrometer.h"
+#include "core/numbertext.h"
 #include "text/windowtexts.h"
 
 #include <QApplication>
@@ -178,10 +180,15 @@ void EntryFields::readFigures(orvelo::BookEntry& entry, char separator) const {
     const std::optional<orvelo::Scale> scale = entry.scale ? entry.scale : orvelo::GravityEntry;
     const bool gravity = *scale == orvelo::GravityEntry;
     // Another scale's figure is judged by the gravity it stands for, as orvelocalc judges it.
-    entry.mustWeight =
-        gravity ? figure(m_gravity, separator, orvelo::Extended(0.98L), orvelo::Extended(1.2L),
-                         WindowText::tr("A gravity is from 0.980 to 1.200 SG"))
-                : figure(m_gravity, separator, -1e6L, 1e6L, QString());
+    const auto gravityText = [separator](orvelo::Extended value) {
+        return QString::fromStdString(orvelo::FormatNumber(value, "0.000", separator));
+    };
+    entry.mustWeight = gravity ? figure(m_gravity, separator, orvelo::FermentationLowestGravity,
+                                        orvelo::FermentationHighestGravity,
+                                        WindowText::tr("A gravity is from %1 to %2 SG")
+                                            .arg(gravityText(orvelo::FermentationLowestGravity),
+                                                 gravityText(orvelo::FermentationHighestGravity)))
+                               : figure(m_gravity, separator, -1e6L, 1e6L, QString());
     entry.scale = entry.mustWeight ? scale : std::nullopt;
     // The temperature the hydrometer was read at: the core brings the gravity to 20 °C, within
     // the range its correction holds for.
@@ -202,9 +209,10 @@ void EntryFields::readFigures(orvelo::BookEntry& entry, char separator) const {
                          BookWords::scaleMark(*scale))
                     .toStdString());
     }
-    entry.ph = figure(m_ph, separator, 2, 5, WindowText::tr("A wine's pH is from 2 to 5"));
-    entry.freeSo2 =
-        figure(m_so2, separator, 0, 400, WindowText::tr("Free SO₂ is from 0 to 400 mg/l"));
+    entry.ph = figure(m_ph, separator, orvelo::ReadingLowestPh, orvelo::ReadingHighestPh,
+                      WindowText::tr("A wine's pH is from 2 to 5"));
+    entry.freeSo2 = figure(m_so2, separator, 0, orvelo::ReadingHighestFreeSO2,
+                           WindowText::tr("Free SO₂ is from 0 to 400 mg/l"));
     if (!entry.mustWeight && !entry.ph && !entry.freeSo2 && !entry.acidity)
         throw std::runtime_error(
             WindowText::tr("A reading needs a gravity, a pH or a free SO₂").toStdString());
