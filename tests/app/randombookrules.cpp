@@ -23,7 +23,7 @@ template <class T> QString joined(const T& uids) {
 // The screen's words for what it cannot take as typed.
 bool RandomBook::isRefusal(const QString& message) {
     static const QRegularExpression refusals(QStringLiteral(
-        "^(A gravity is from 0[.,]980 to 1[.,]200 SG"
+        "^(A gravity is from 0[.,]980 to 1[.,]150 SG"
         "|A reading's temperature is from -?[0-9]+ to [0-9]+ °C"
         "|The must weight .+ is outside 0[.,]980 to 1[.,]150 in gravity"
         "|A wine's pH is from 2 to 5|Free SO₂ is from 0 to 400 mg/l"
