@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #ifndef ORVELO_VERSION
 #error "ORVELO_VERSION must be defined by the build"
@@ -256,6 +257,25 @@ const char* const UsageExamples = R"(Examples:
 Exit status: 0 on success, 2 on bad input.
 )";
 
+// The options every command takes may come before `book` as before any other command; the book
+// reads them after its own words, so they are moved there. None when the run is not the book's.
+std::optional<QStringList> BookWords(const QStringList& arguments) {
+    static const QStringList withValue{QStringLiteral("--lang"), QStringLiteral("--book")};
+    static const QStringList alone{QStringLiteral("--json"), QStringLiteral("--decimal-comma"),
+                                   QStringLiteral("--decimal-point")};
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("book"))
+            return arguments.mid(i + 1) + arguments.mid(0, i);
+        if (withValue.contains(argument))
+            ++i;
+        else if (!alone.contains(argument) &&
+                 !withValue.contains(argument.section(QLatin1Char('='), 0, 0)))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string Usage() {
@@ -265,8 +285,8 @@ std::string Usage() {
 Outcome Run(const QStringList& arguments, const Defaults& defaults) {
     Outcome outcome;
     try {
-        if (!arguments.isEmpty() && arguments.first() == QLatin1String("book"))
-            return RunBook(arguments.mid(1), defaults);
+        if (const std::optional<QStringList> book = BookWords(arguments))
+            return RunBook(*book, defaults);
         if (IsCellarCommand(CommandWord(arguments)) && !AsksForHelpOrVersion(arguments)) {
             const CellarRequest cellar = ParseCellarArguments(arguments, defaults);
             InstallLanguage(cellar.language);

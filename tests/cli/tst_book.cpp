@@ -33,6 +33,8 @@ private slots:
     void theUsersOwnDamagedBookIsMovedAside();
     void exportAndImportBetweenBooks();
     void csvTakesTheDecimalSeparator();
+    void optionsMayComeBeforeTheBook_data();
+    void optionsMayComeBeforeTheBook();
 
 private:
     Outcome Book(QStringList words, const Defaults& defaults = English) const;
@@ -350,6 +352,34 @@ void TestBook::exportAndImportBetweenBooks() {
     }
     outcome = BookOn(other, {"import", exported, "--json"});
     QCOMPARE(JsonOf(outcome).value("entries_added").toInt(), 1);
+}
+
+void TestBook::optionsMayComeBeforeTheBook_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("heading");
+    // clang-format off
+    QTest::newRow("the language") << QStringList{"--lang", "pl"} << "Nr  Nazwa  Rodzaj      Rozpoczęty  Objętość  Wpisy  Stan";
+    QTest::newRow("the language, joined") << QStringList{"--lang=pl"} << "Nr  Nazwa  Rodzaj      Rozpoczęty  Objętość  Wpisy  Stan";
+    QTest::newRow("the book and JSON") << QStringList{"--book", "PATH", "--json"} << "{";
+    QTest::newRow("a decimal comma") << QStringList{"--decimal-comma"} << "No.  Name  Kind  Started     Volume  Entries  State";
+    // clang-format on
+}
+
+// As before any other command: `orvelocalc --lang pl book batches`.
+void TestBook::optionsMayComeBeforeTheBook() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, heading);
+    QCOMPARE(Book({"new", "Miód", "--kind", "mead", "--volume", "10.5"}).status, ExitOk);
+    before.replaceInStrings(QStringLiteral("PATH"), path_);
+    QStringList words = before;
+    words << QStringLiteral("book") << QStringLiteral("batches");
+    if (!before.contains(QStringLiteral("--book")))
+        words << QStringLiteral("--book") << path_;
+    const Outcome outcome = Run(words, English);
+    QCOMPARE(outcome.status, ExitOk);
+    QCOMPARE(Lines(outcome).at(0), heading);
+    if (before.contains(QStringLiteral("--decimal-comma")))
+        QVERIFY(Lines(outcome).at(1).contains(QStringLiteral("10,5 l")));
 }
 
 void TestBook::csvTakesTheDecimalSeparator() {
