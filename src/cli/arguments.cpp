@@ -163,14 +163,14 @@ void CheckPKTable(Request& request, const Collected& collected) {
 void CheckSo2(Request& request, const Collected& collected) {
     const QStringList& args = collected.positional;
     if (!collected.mustOnly.isEmpty())
-        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 applies to must only"),
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 does not apply to so2"),
                        {collected.mustOnly.first()});
     if (collected.agents.size() > 1)
         throw BadInput(QT_TRANSLATE_NOOP(
             "orvelocalc", "--campden and --solution are two agents; give one of them"));
     if (request.hasTemperature && !(request.hasPh && request.hasAlcohol))
-        throw BadInput(QT_TRANSLATE_NOOP(
-            "orvelocalc", "--temp applies to must only, or to so2 with --ph and --alcohol"));
+        throw BadInput(
+            QT_TRANSLATE_NOOP("orvelocalc", "--temp applies to so2 only with --ph and --alcohol"));
     if (request.hasPh) {
         if (args.size() > 1)
             throw BadInput(
@@ -203,7 +203,7 @@ void CheckSo2(Request& request, const Collected& collected) {
 void CheckMust(Request& request, const Collected& collected) {
     const QStringList& args = collected.positional;
     if (!collected.so2Only.isEmpty())
-        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 applies to so2 only"),
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 does not apply to must"),
                        {collected.so2Only.first()});
     if (request.hasTemperature)
         request.readCelsius =
@@ -321,8 +321,9 @@ Request ParseArguments(const QStringList& arguments, const Defaults& defaults) {
     Collected collected;
     ReadOptions(arguments, request, collected);
     if (collected.positional.isEmpty())
-        throw BadInput(QT_TRANSLATE_NOOP(
-            "orvelocalc", "missing command (so2, must, abv, refractometer or sugar)"));
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc",
+                                         "missing command (so2, must, abv, refractometer, sugar, "
+                                         "acid, blend, fortify, dilute, nutrient or book)"));
     const QString command = collected.positional.first();
     if (command == QLatin1String("so2")) {
         request.command = Command::So2;
@@ -332,8 +333,8 @@ Request ParseArguments(const QStringList& arguments, const Defaults& defaults) {
         CheckMust(request, collected);
     } else {
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc",
-                                         "unknown command '%1' (so2, must, abv, refractometer or "
-                                         "sugar)"),
+                                         "unknown command '%1' (so2, must, abv, refractometer, "
+                                         "sugar, acid, blend, fortify, dilute, nutrient or book)"),
                        {command});
     }
     return request;

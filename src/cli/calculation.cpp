@@ -14,6 +14,10 @@
 namespace orvelo::cli {
 
 So2Entry ConfirmSo2Target(const std::string& typed, char decimalSeparator) {
+    // The window's emptied entry stands for its lowest target; an empty argument is a mistake.
+    if (typed.empty())
+        throw BadInput(
+            QT_TRANSLATE_NOOP("orvelocalc", "SO2 target is empty: give whole mg/l, 1 to 400"));
     if (KeepAllowed(typed, DosageEntryChars) != typed)
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc",
                                          "SO2 target '%1' is not a whole number of mg/l (digits "
@@ -50,6 +54,8 @@ So2Report ComputeSo2(const Request& request) {
         report.notes = PhAdditionNotes(*report.ph);
     } else {
         report.entry = ConfirmSo2Target(request.target, separator);
+        if (report.entry.moved)
+            report.given = request.target;
     }
     if (request.hasVolume)
         report.litres = request.litres;
@@ -99,6 +105,8 @@ So2Report ComputeSo2(const Request& request) {
 }
 
 MustEntry ReadMustValue(const std::string& typed, char decimalSeparator) {
+    if (typed.empty())
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "must value is empty"));
     if (KeepAllowed(typed, SugarEntryChars) != typed)
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "must value '%1' has characters the entry "
                                                        "does not take (digits, '.' and ',')"),
@@ -170,6 +178,10 @@ MustReport ComputeMust(const Request& request) {
         origin = Origin::Corrected;
     } else {
         report.entry = ConfirmMustValue(request.scale, request.value, separator);
+        if (report.entry.moved) {
+            report.given = request.value;
+            std::replace(report.given.begin(), report.given.end(), '.', separator);
+        }
     }
     if (report.entry.moved)
         origin = Origin::MovedIntoRange;

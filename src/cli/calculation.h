@@ -46,6 +46,7 @@ struct PKChoice {
 
 struct So2Report {
     So2Entry entry;
+    std::string given; // the target as given, when it was brought into the entry's range
     std::array<So2Row, AgentCount> rows;
     std::optional<PhAddition> ph;
     PKChoice pk;
@@ -84,6 +85,7 @@ struct MustReport {
     Extended readCelsius = 0;
     Extended calibratedCelsius = 0;
     MustEntry entry;
+    std::string given; // the value as given, when it was brought into the scale's range
     std::array<std::string, SugarResultCount> results; // grid order
     std::string gravity;                               // specific gravity, three decimals
     // The gravity compares must and water both at this temperature: the hydrometer's

@@ -169,7 +169,16 @@ std::string So2Text(const So2Report& report, char decimalSeparator, bool explain
     if (report.ph)
         out += QLatin1Char('\n') + PhExplanation(report, decimalSeparator);
     out += Translate("to get free SO2") + QLatin1String(": ") + FromCore(report.entry.text) +
-           QLatin1Char(' ') + Translate("mg/l") + QLatin1String("\n\n");
+           QLatin1Char(' ') + Translate("mg/l") + QLatin1Char('\n');
+    if (!report.given.empty())
+        out += CliText(QT_TRANSLATE_NOOP("orvelocalc", "The target %1 mg/l is outside %2 to %3 "
+                                                       "mg/l; the table is for %4 mg/l."))
+                   .arg(FromCore(report.given),
+                        FromCore(FormatGeneral(DosageLowest, decimalSeparator)),
+                        FromCore(FormatGeneral(DosageHighest, decimalSeparator)),
+                        FromCore(report.entry.text)) +
+               QLatin1Char('\n');
+    out += QLatin1Char('\n');
 
     const bool batch = report.litres.has_value();
     const QString batchHeading =
@@ -224,6 +233,8 @@ std::string So2Json(const So2Report& report, char decimalSeparator, bool explain
         out += "  \"needed\": " + JsonNumber(ph.needed) + ",\n";
     }
     out += "  \"target\": " + JsonString(report.entry.text) + ",\n";
+    if (!report.given.empty())
+        out += "  \"given\": " + JsonString(report.given) + ",\n";
     out += "  \"rows\": [\n";
     for (size_t i = 0; i < report.rows.size(); ++i) {
         const So2Row& row = report.rows[i];
@@ -261,7 +272,16 @@ std::string MustText(const MustReport& report, char decimalSeparator, bool expla
                QLatin1Char('\n') + CorrectedLines(report, decimalSeparator);
     }
     out += Translate(scale.item) + QLatin1String(": ") + FromCore(report.entry.text) +
-           QLatin1String("\n\n");
+           QLatin1Char('\n');
+    if (!report.given.empty())
+        out += CliText(QT_TRANSLATE_NOOP("orvelocalc", "The must weight %1 is outside %2 to %3 on "
+                                                       "this scale; the results are for %4."))
+                   .arg(FromCore(report.given),
+                        FromCore(FormatNumber(scale.lowest, scale.entryFormat, decimalSeparator)),
+                        FromCore(FormatNumber(scale.highest, scale.entryFormat, decimalSeparator)),
+                        FromCore(report.entry.text)) +
+               QLatin1Char('\n');
+    out += QLatin1Char('\n');
     Table table({Table::Left, Table::Left});
     table.AddRow({Translate("Scale"), Translate("Result *")});
     const auto& results = SugarResults();
@@ -294,6 +314,8 @@ std::string MustJson(const MustReport& report, char decimalSeparator, bool expla
                (report.correctedOutsideRange ? "false" : "true") + ",\n";
     }
     out += "  \"entry\": " + JsonString(report.entry.text) + ",\n";
+    if (!report.given.empty())
+        out += "  \"given\": " + JsonString(report.given) + ",\n";
     out += "  \"results\": {";
     const auto& results = SugarResults();
     for (size_t i = 0; i < results.size(); ++i) {

@@ -2497,16 +2497,16 @@
         <translation>--alcohol %1 %vol is outside 0 to 15 %vol, the range of the OIV table of the pK of SO2</translation>
     </message>
     <message>
-        <source>%1 applies to must only</source>
-        <translation>%1 applies to must only</translation>
+        <source>%1 does not apply to so2</source>
+        <translation>%1 does not apply to so2</translation>
     </message>
     <message>
         <source>--campden and --solution are two agents; give one of them</source>
         <translation>--campden and --solution are two agents; give one of them</translation>
     </message>
     <message>
-        <source>--temp applies to must only, or to so2 with --ph and --alcohol</source>
-        <translation>--temp applies to must only, or to so2 with --ph and --alcohol</translation>
+        <source>--temp applies to so2 only with --ph and --alcohol</source>
+        <translation>--temp applies to so2 only with --ph and --alcohol</translation>
     </message>
     <message>
         <source>so2 takes either TARGET or --ph, not both</source>
@@ -2533,8 +2533,8 @@
         <translation>too many arguments for %1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 applies to so2 only</source>
-        <translation>%1 applies to so2 only</translation>
+        <source>%1 does not apply to must</source>
+        <translation>%1 does not apply to must</translation>
     </message>
     <message>
         <source>must needs a VALUE on the %1 scale</source>
@@ -2561,12 +2561,12 @@
         <translation>option &apos;%1&apos; needs a value</translation>
     </message>
     <message>
-        <source>missing command (so2, must, abv, refractometer or sugar)</source>
-        <translation>missing command (so2, must, abv, refractometer or sugar)</translation>
+        <source>missing command (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient or book)</source>
+        <translation>missing command (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient or book)</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos; (so2, must, abv, refractometer or sugar)</source>
-        <translation>unknown command &apos;%1&apos; (so2, must, abv, refractometer or sugar)</translation>
+        <source>unknown command &apos;%1&apos; (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient or book)</source>
+        <translation>unknown command &apos;%1&apos; (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient or book)</translation>
     </message>
     <message>
         <source>SO2 target &apos;%1&apos; is not a whole number of mg/l (digits only)</source>
@@ -3047,6 +3047,22 @@
     <message>
         <source>%1 °Bx / correction factor %2</source>
         <translation>%1 °Bx / correction factor %2</translation>
+    </message>
+    <message>
+        <source>SO2 target is empty: give whole mg/l, 1 to 400</source>
+        <translation>SO2 target is empty: give whole mg/l, 1 to 400</translation>
+    </message>
+    <message>
+        <source>must value is empty</source>
+        <translation>must value is empty</translation>
+    </message>
+    <message>
+        <source>The target %1 mg/l is outside %2 to %3 mg/l; the table is for %4 mg/l.</source>
+        <translation>The target %1 mg/l is outside %2 to %3 mg/l; the table is for %4 mg/l.</translation>
+    </message>
+    <message>
+        <source>The must weight %1 is outside %2 to %3 on this scale; the results are for %4.</source>
+        <translation>The must weight %1 is outside %2 to %3 on this scale; the results are for %4.</translation>
     </message>
 </context>
 </TS>

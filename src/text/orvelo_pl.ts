@@ -2497,16 +2497,16 @@
         <translation>--alcohol %1 % obj. jest poza zakresem od 0 do 15 % obj., zakresem tabeli OIV dla pK SO2</translation>
     </message>
     <message>
-        <source>%1 applies to must only</source>
-        <translation>%1 dotyczy tylko polecenia must</translation>
+        <source>%1 does not apply to so2</source>
+        <translation>%1 nie dotyczy polecenia so2</translation>
     </message>
     <message>
         <source>--campden and --solution are two agents; give one of them</source>
         <translation>--campden i --solution to dwa różne środki; podaj jeden z nich</translation>
     </message>
     <message>
-        <source>--temp applies to must only, or to so2 with --ph and --alcohol</source>
-        <translation>--temp dotyczy tylko polecenia must albo so2 z --ph i --alcohol</translation>
+        <source>--temp applies to so2 only with --ph and --alcohol</source>
+        <translation>--temp dotyczy polecenia so2 tylko razem z --ph i --alcohol</translation>
     </message>
     <message>
         <source>so2 takes either TARGET or --ph, not both</source>
@@ -2533,8 +2533,8 @@
         <translation>za dużo argumentów dla %1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 applies to so2 only</source>
-        <translation>%1 dotyczy tylko polecenia so2</translation>
+        <source>%1 does not apply to must</source>
+        <translation>%1 nie dotyczy polecenia must</translation>
     </message>
     <message>
         <source>must needs a VALUE on the %1 scale</source>
@@ -2561,12 +2561,12 @@
         <translation>opcja &apos;%1&apos; wymaga wartości</translation>
     </message>
     <message>
-        <source>missing command (so2, must, abv, refractometer or sugar)</source>
-        <translation>brak polecenia (so2, must, abv, refractometer lub sugar)</translation>
+        <source>missing command (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient or book)</source>
+        <translation>brak polecenia (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient lub book)</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos; (so2, must, abv, refractometer or sugar)</source>
-        <translation>nieznane polecenie &apos;%1&apos; (so2, must, abv, refractometer lub sugar)</translation>
+        <source>unknown command &apos;%1&apos; (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient or book)</source>
+        <translation>nieznane polecenie &apos;%1&apos; (so2, must, abv, refractometer, sugar, acid, blend, fortify, dilute, nutrient lub book)</translation>
     </message>
     <message>
         <source>SO2 target &apos;%1&apos; is not a whole number of mg/l (digits only)</source>
@@ -3047,6 +3047,22 @@
     <message>
         <source>%1 °Bx / correction factor %2</source>
         <translation>%1 °Bx / współczynnik korekcji %2</translation>
+    </message>
+    <message>
+        <source>SO2 target is empty: give whole mg/l, 1 to 400</source>
+        <translation>docelowe SO2 jest puste: podaj całkowitą liczbę mg/l, od 1 do 400</translation>
+    </message>
+    <message>
+        <source>must value is empty</source>
+        <translation>wartość moszczu jest pusta</translation>
+    </message>
+    <message>
+        <source>The target %1 mg/l is outside %2 to %3 mg/l; the table is for %4 mg/l.</source>
+        <translation>Wartość %1 mg/l jest poza zakresem od %2 do %3 mg/l; tabela jest dla %4 mg/l.</translation>
+    </message>
+    <message>
+        <source>The must weight %1 is outside %2 to %3 on this scale; the results are for %4.</source>
+        <translation>Wartość %1 jest poza zakresem tej skali (od %2 do %3); wyniki są dla %4.</translation>
     </message>
 </context>
 </TS>

@@ -303,8 +303,8 @@ void TestArguments::refused_data() {
     QTest::newRow("must without scale") << Split("must") << "needs a SCALE";
     QTest::newRow("unknown scale") << Split("must plato 12") << "unknown scale 'plato'";
     QTest::newRow("must without value") << Split("must oe") << "needs a VALUE";
-    QTest::newRow("--temp on so2") << Split("so2 30 --temp 25") << "--temp applies to must only";
-    QTest::newRow("--calibrated on so2") << Split("so2 30 --calibrated 15") << "--calibrated applies to must only";
+    QTest::newRow("--temp on so2") << Split("so2 30 --temp 25") << "--temp applies to so2 only with --ph and --alcohol";
+    QTest::newRow("--calibrated on so2") << Split("so2 30 --calibrated 15") << "--calibrated does not apply to so2";
     QTest::newRow("--calibrated alone") << Split("must oe 80 --calibrated 15") << "needs --temp";
     QTest::newRow("--temp above 35") << Split("must oe 80 --temp 35.5") << "outside 10 to 35 °C";
     QTest::newRow("--temp below 10") << Split("must oe 80 --temp 9.9") << "outside 10 to 35 °C";
@@ -315,8 +315,8 @@ void TestArguments::refused_data() {
     QTest::newRow("--temp without value") << Split("must oe 80 --temp") << "needs a value";
     QTest::newRow("--explain with a value") << Split("so2 30 --explain=yes") << "takes no value";
     QTest::newRow("must with two values") << Split("must oe 80 90") << "too many arguments";
-    QTest::newRow("--volume on must") << Split("must oe 80 --volume 5") << "so2 only";
-    QTest::newRow("--ph on must") << Split("must oe 80 --ph 3") << "so2 only";
+    QTest::newRow("--volume on must") << Split("must oe 80 --volume 5") << "--volume does not apply to must";
+    QTest::newRow("--ph on must") << Split("must oe 80 --ph 3") << "--ph does not apply to must";
     // An option given twice would otherwise be silently the last; it is refused whatever it is.
     QTest::newRow("--temp twice") << Split("must oe 80 --temp 25 --temp 30") << "option '--temp' is given twice ('25', then '30'); give it once";
     QTest::newRow("--temp= then --temp") << Split("must oe 80 --temp=25 --temp 30") << "option '--temp' is given twice ('25', then '30')";

@@ -72,7 +72,6 @@ void TestCalculation::so2Target_data() {
 
     // clang-format off
     QTest::newRow("default 30") << "30" << "30" << "5.37 g" << "20.01 ml";
-    QTest::newRow("empty counts as 1") << "" << "1" << "0.18 g" << "0.67 ml";
     QTest::newRow("0 raised to 1") << "0" << "1" << "0.18 g" << "0.67 ml";
     QTest::newRow("00 raised to 1") << "00" << "1" << "0.18 g" << "0.67 ml";
     QTest::newRow("lowest kept") << "1" << "1" << "0.18 g" << "0.67 ml";
@@ -94,10 +93,13 @@ void TestCalculation::so2Target() {
     QCOMPARE(Q(report.entry.text), entry);
     QCOMPARE(Q(report.rows[0].mass), kaldaMass);
     QCOMPARE(Q(report.rows[2].volume), mirasetVolume);
+    // What was given is kept to be said when the table is for another target.
+    QCOMPARE(Q(report.given), entry == typed ? QString() : typed);
 }
 
 void TestCalculation::so2TargetRefused_data() {
     QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
     QTest::newRow("letters") << "abc";
     QTest::newRow("minus sign") << "-5";
     QTest::newRow("plus sign") << "+5";
@@ -235,10 +237,8 @@ void TestCalculation::mustValue_data() {
     QTest::newRow("brix 5 raised to 10.00") << 0 << "5" << '.' << "10.00" << 3 << u8"40 °Oe";
     QTest::newRow("brix 5: CNM") << 0 << "5" << '.' << "10.00" << 1 << u8"7.59 °CNM";
     QTest::newRow("brix 5: alcohol") << 0 << "5" << '.' << "10.00" << 5 << "4.51 %";
-    QTest::newRow("kmw empty raised to 8.00") << 3 << "" << '.' << "8.00" << 2 << u8"8.00 °KMW";
     QTest::newRow("brix in range kept as typed") << 0 << "20" << '.' << "20" << 3 << u8"83 °Oe";
     QTest::newRow("oe 83 kept") << 2 << "83" << '.' << "83" << 0 << u8"20.01 °Bx";
-    QTest::newRow("oe empty raised to 40") << 2 << "" << '.' << "40" << 3 << u8"40 °Oe";
     QTest::newRow("brix highest kept") << 0 << "35" << '.' << "35" << 0 << u8"35.00 °Bx";
     QTest::newRow("brix 36 lowered") << 0 << "36" << '.' << "35.00" << 0 << u8"35.00 °Bx";
     QTest::newRow("cnm 3 raised to 7.00") << 1 << "3" << '.' << "7.00" << 1 << u8"7.00 °CNM";
@@ -263,10 +263,12 @@ void TestCalculation::mustValue() {
     const MustReport report = ComputeMust(Must(scale, typed.toStdString(), separator));
     QCOMPARE(Q(report.entry.text), entry);
     QCOMPARE(Q(report.results[static_cast<size_t>(resultRow)]), result);
+    QCOMPARE(report.given.empty(), !report.entry.moved);
 }
 
 void TestCalculation::mustValueRefused_data() {
     QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
     QTest::newRow("letters") << "abc";
     QTest::newRow("minus sign") << "-5";
     QTest::newRow("exponent") << "1e2";

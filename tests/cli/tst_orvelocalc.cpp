@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace orvelo::cli;
 using namespace orvelo::cli::testing;
 
@@ -87,6 +89,16 @@ QString Disagreement(const QString& oechsle, const QString& gravity, QChar separ
     const QString expected =
         QLatin1Char('1') + separator + QString::number(number).rightJustified(3, '0');
     return gravity == expected ? QString() : oechsle + QStringLiteral(" next to ") + gravity;
+}
+
+// A value brought into range is said; one left as given is not said to be moved.
+void SaysMovedOnlyWhenMoved(const Outcome& outcome, const QStringList& expectedLines) {
+    const auto saysMoved = [](const QString& text) {
+        return text.contains(QLatin1String(" is outside ")) ||
+               text.contains(QString::fromUtf8(" jest poza zakresem "));
+    };
+    const bool expected = std::any_of(expectedLines.begin(), expectedLines.end(), saysMoved);
+    QCOMPARE(saysMoved(Out(outcome)), expected);
 }
 
 } // namespace
@@ -172,9 +184,10 @@ void TestOrvelocalc::mustJson() {
     const Outcome outcome = RunLine("must oe 200 --json");
     QCOMPARE(outcome.status, ExitOk);
     const QJsonObject json = ParseJson(outcome);
-    QCOMPARE(json.keys().size(), 3);
+    QCOMPARE(json.keys().size(), 4);
     QCOMPARE(json.value("scale").toString(), QStringLiteral("oe"));
     QCOMPARE(json.value("entry").toString(), QStringLiteral("150"));
+    QCOMPARE(json.value("given").toString(), QStringLiteral("200"));
     const QJsonObject results = json.value("results").toObject();
     QCOMPARE(results.keys().size(), 7);
     QCOMPARE(results.value("brix").toString(), QString::fromUtf8(u8"34.29 °Bx"));
@@ -193,8 +206,11 @@ void TestOrvelocalc::so2Text_data() {
     QTest::addColumn<QStringList>("expectedLines");
     // clang-format off
     QTest::newRow("English") << "so2 30" << false << QStringList{u8"Dosage of SO₂", u8"to get free SO₂: 30 mg/l"};
-    QTest::newRow("clamped target") << "so2 0" << false << QStringList{u8"to get free SO₂: 1 mg/l"};
+    QTest::newRow("clamped target") << "so2 0" << false << QStringList{u8"to get free SO₂: 1 mg/l", "The target 0 mg/l is outside 1 to 400 mg/l; the table is for 1 mg/l."};
+    QTest::newRow("target above the range") << "so2 401" << false << QStringList{u8"to get free SO₂: 400 mg/l", "The target 401 mg/l is outside 1 to 400 mg/l; the table is for 400 mg/l."};
+    QTest::newRow("twenty nines") << "so2 99999999999999999999" << false << QStringList{u8"to get free SO₂: 400 mg/l", "The target 99999999999999999999 mg/l is outside 1 to 400 mg/l; the table is for 400 mg/l."};
     QTest::newRow("Polish") << "so2 030" << true << QStringList{u8"Dawkowanie SO₂", u8"wolne SO₂: 030 mg/l"};
+    QTest::newRow("Polish, above the range") << "so2 500" << true << QStringList{u8"wolne SO₂: 400 mg/l", u8"Wartość 500 mg/l jest poza zakresem od 1 do 400 mg/l; tabela jest dla 400 mg/l."};
     // clang-format on
 }
 
@@ -207,6 +223,7 @@ void TestOrvelocalc::so2Text() {
     const QStringList lines = Lines(outcome);
     for (const QString& expected : expectedLines)
         QVERIFY2(lines.contains(expected), qPrintable(expected));
+    SaysMovedOnlyWhenMoved(outcome, expectedLines);
 }
 
 void TestOrvelocalc::so2TextColumnsLineUp_data() {
@@ -282,8 +299,10 @@ void TestOrvelocalc::mustText_data() {
     QTest::addColumn<bool>("polish");
     QTest::addColumn<QStringList>("expectedLines");
     // clang-format off
-    QTest::newRow("English oe") << "must oe 200" << false << QStringList{"Sugar and alcohol", u8"Oechsle (°Oe): 150"};
-    QTest::newRow("Polish brix") << "must brix 5" << true << QStringList{"Cukier i alkohol", u8"Skala Brix (°Bx): 10,00"};
+    QTest::newRow("English oe") << "must oe 200" << false << QStringList{"Sugar and alcohol", u8"Oechsle (°Oe): 150", "The must weight 200 is outside 40 to 150 on this scale; the results are for 150."};
+    QTest::newRow("gravity below the range") << "must sg 1.030" << false << QStringList{"SG: 1.040", "The must weight 1.030 is outside 1.040 to 1.150 on this scale; the results are for 1.040."};
+    QTest::newRow("Polish brix") << "must brix 5" << true << QStringList{"Cukier i alkohol", u8"Skala Brix (°Bx): 10,00", u8"Wartość 5 jest poza zakresem tej skali (od 10,00 do 35,00); wyniki są dla 10,00."};
+    QTest::newRow("Polish brix in range, a point typed") << "must brix 21.5" << true << QStringList{u8"Skala Brix (°Bx): 21,5"};
     QTest::newRow("English cnm selector text") << "must cnm 20" << false << QStringList{u8"Normalizovany mostomer  (°CNM / °NM): 20", u8"* - values are calculated for grapes must at 20°C"};
     // clang-format on
 }
@@ -297,6 +316,7 @@ void TestOrvelocalc::mustText() {
     const QStringList lines = Lines(outcome);
     for (const QString& expected : expectedLines)
         QVERIFY2(lines.contains(expected), qPrintable(expected + "\n" + Out(outcome)));
+    SaysMovedOnlyWhenMoved(outcome, expectedLines);
 
     // The grid: heading, then the six rows in grid order, each label then its result.
     const QStringList labels = polish ? QStringList{"Skala",
@@ -695,6 +715,9 @@ void TestOrvelocalc::badInput_data() {
     QTest::newRow("letters as target") << Split("so2 abc") << false << "'abc'";
     QTest::newRow("negative target") << Split("so2 -5") << false << "'-5'";
     QTest::newRow("missing target") << Split("so2") << false << "TARGET";
+    QTest::newRow("empty target") << QStringList{"so2", ""} << false << "SO2 target is empty";
+    QTest::newRow("empty must value") << QStringList{"must", "sg", ""} << false << "must value is empty";
+    QTest::newRow("empty must value, Polish") << QStringList{"must", "brix", ""} << true << u8"wartość moszczu jest pusta";
     QTest::newRow("pH out of range") << Split("so2 --ph 5") << false << "2.5 to 4.5";
     QTest::newRow("zero volume") << Split("so2 30 --volume 0") << false << "0 litres";
     QTest::newRow("unknown option") << Split("must oe 80 --fast") << false << "'--fast'";

@@ -172,7 +172,7 @@ void TestProcess::exitStatus_data() {
     QTest::newRow("bad target") << QStringList{"so2", "abc"} << 2 << QByteArray();
     QTest::newRow("bad number") << QStringList{"must", "brix", "1,5,1"} << 2 << QByteArray();
     QTest::newRow("unknown option") << QStringList{"so2", "30", "--nope"} << 2 << QByteArray();
-    QTest::newRow("empty target") << QStringList{"so2", ""} << 0 << QByteArray("Dosage of SO");
+    QTest::newRow("empty target") << QStringList{"so2", ""} << 2 << QByteArray();
     QTest::newRow("temperature out of range") << QStringList{"must", "oe", "80", "--temp", "45", "--explain"} << 2 << QByteArray();
     QTest::newRow("temperature below the table") << QStringList{"must", "brix", "20", "--temp", "5"} << 2 << QByteArray();
     QTest::newRow("temperature on brix") << QStringList{"must", "brix", "20", "--temp", "25"} << 0 << QByteArray("Sugar and alcohol\nRead at 25");

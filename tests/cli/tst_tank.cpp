@@ -434,8 +434,8 @@ void TestTank::badInput_data() {
     QTest::newRow("temperature above the table, JSON") << "so2 --ph 3.4 --alcohol 12 --temp 41 --json" << false << "--temp 41 °C is outside 0 to 40 °C";
     QTest::newRow("temperature below zero") << "so2 --ph 3.4 --alcohol 12 --temp -3" << false << "outside 0 to 40 °C; the OIV table of the pK of SO2 holds from 20 to 40 °C";
     QTest::newRow("alcohol without pH") << "so2 30 --alcohol 12" << false << "--alcohol needs --ph";
-    QTest::newRow("temperature without alcohol") << "so2 --ph 3.4 --temp 25" << false << "or to so2 with --ph and --alcohol";
-    QTest::newRow("alcohol on must") << "must oe 80 --alcohol 12" << false << "--alcohol applies to so2 only";
+    QTest::newRow("temperature without alcohol") << "so2 --ph 3.4 --temp 25" << false << "--temp applies to so2 only with --ph and --alcohol";
+    QTest::newRow("alcohol on must") << "must oe 80 --alcohol 12" << false << "--alcohol does not apply to must";
     QTest::newRow("Campden with a solution") << "so2 30 --campden 0.44 --solution 8" << false << "give one of them";
     QTest::newRow("solution with Campden") << "so2 --ph 3.4 --solution 8 --campden 0.44 --explain" << false << "give one of them";
     QTest::newRow("tablet of no mass") << "so2 30 --campden 0" << false << "more than 0 g";
@@ -445,7 +445,7 @@ void TestTank::badInput_data() {
     QTest::newRow("solution of no strength") << "so2 30 --solution 0,0" << true << u8"większe niż 0 %";
     QTest::newRow("solution negative") << "so2 30 --solution -8" << false << "--solution must not be negative";
     QTest::newRow("solution above 100 %") << "so2 30 --solution 120" << false << "more than 100 g of SO2 in 100 ml";
-    QTest::newRow("Campden on must") << "must oe 80 --campden 0.44" << false << "--campden applies to so2 only";
+    QTest::newRow("Campden on must") << "must oe 80 --campden 0.44" << false << "--campden does not apply to must";
     QTest::newRow("solution without a value") << "so2 30 --solution" << false << "needs a value";
     // clang-format on
 }
