@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Free SO₂ to add, mg/l</source>
-        <translation>Wolny SO₂ do dodania, mg/l</translation>
+        <translation>Wolne SO₂ do dodania, mg/l</translation>
     </message>
     <message>
         <source>Must weight, %1</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>free SO₂ reached = %1 mg/l already in the wine + %2 mg/l added = %3 mg/l</source>
-        <translation>wolny SO₂ po dodaniu = %1 mg/l już w winie + %2 mg/l dodane = %3 mg/l</translation>
+        <translation>wolne SO₂ po dodaniu = %1 mg/l już w winie + %2 mg/l dodane = %3 mg/l</translation>
     </message>
     <message>
         <source>a solution of the user&apos;s own: its salt is not known</source>
@@ -520,11 +520,11 @@
     </message>
     <message>
         <source>Target: free SO₂</source>
-        <translation>Cel: wolny SO₂</translation>
+        <translation>Cel: wolne SO₂</translation>
     </message>
     <message>
         <source>Target: molecular SO₂</source>
-        <translation>Cel: SO₂ cząsteczkowy</translation>
+        <translation>Cel: SO₂ cząsteczkowe</translation>
     </message>
     <message>
         <source>Target</source>
@@ -544,15 +544,15 @@
     </message>
     <message>
         <source>Free SO₂ already in the wine</source>
-        <translation>Wolny SO₂ już w winie</translation>
+        <translation>Wolne SO₂ już w winie</translation>
     </message>
     <message>
         <source>Free SO₂ wanted</source>
-        <translation>Docelowy wolny SO₂</translation>
+        <translation>Docelowe wolne SO₂</translation>
     </message>
     <message>
         <source>Molecular SO₂ wanted</source>
-        <translation>Docelowy SO₂ cząsteczkowy</translation>
+        <translation>Docelowe SO₂ cząsteczkowe</translation>
     </message>
     <message>
         <source>pH of the wine</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Free SO₂ it reaches</source>
-        <translation>Wolny SO₂ po dodaniu</translation>
+        <translation>Wolne SO₂ po dodaniu</translation>
     </message>
     <message>
         <source>Ammonium it brings</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>The molecular SO₂ wanted needs %1 mg/l of free SO₂ added; the addition is capped at %2 mg/l, the most a free SO₂ target takes.</source>
-        <translation>Pożądany SO₂ cząsteczkowy wymaga dodania %1 mg/l wolnego SO₂; dodatek ograniczono do %2 mg/l, najwięcej, ile przyjmuje cel wolnego SO₂.</translation>
+        <translation>Pożądane SO₂ cząsteczkowe wymaga dodania %1 mg/l wolnego SO₂; dodatek ograniczono do %2 mg/l, najwięcej, ile przyjmuje cel wolnego SO₂.</translation>
     </message>
     <message>
         <source>Nothing to add: the wine already holds %1 mg/l of free SO₂, and %2 mg/l are needed.</source>
@@ -1036,11 +1036,11 @@
     </message>
     <message>
         <source>The free SO₂ a test kit measures in the wine now, decimals and all. 0 for a wine no SO₂ was added to and none was measured in.</source>
-        <translation>Wolny SO₂, który zestaw testowy mierzy teraz w winie, razem z częścią dziesiętną. 0 dla wina, do którego nie dodano SO₂ i w którym go nie zmierzono.</translation>
+        <translation>Wolne SO₂, które zestaw testowy mierzy teraz w winie, razem z częścią dziesiętną. 0 dla wina, do którego nie dodano SO₂ i w którym go nie zmierzono.</translation>
     </message>
     <message>
         <source>The free SO₂ the wine is to hold. Its pH decides how much: for 0.8 mg/l of molecular SO₂ a wine at pH 3.4 needs about 32 mg/l, at pH 3.6 about 50 mg/l.</source>
-        <translation>Wolny SO₂, jaki ma zawierać wino. Ile, zależy od pH: dla 0.8 mg/l SO₂ cząsteczkowego wino o pH 3.4 potrzebuje około 32 mg/l, o pH 3.6 około 50 mg/l.</translation>
+        <translation>Wolne SO₂, jakie ma zawierać wino. Ile, zależy od pH: dla 0.8 mg/l SO₂ cząsteczkowego wino o pH 3.4 potrzebuje około 32 mg/l, o pH 3.6 około 50 mg/l.</translation>
     </message>
     <message>
         <source>The part of the free SO₂ that protects the wine. The usual targets: 0.5 to 0.8 mg/l, 0.8 mg/l for a white wine, 0.5 mg/l for a red.</source>
@@ -1104,7 +1104,7 @@
     </message>
     <message>
         <source>free SO₂ %1 mg/l</source>
-        <translation>wolny SO₂ %1 mg/l</translation>
+        <translation>wolne SO₂ %1 mg/l</translation>
     </message>
     <message>
         <source>%1 l</source>
@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>for free SO₂ %1 mg/l</source>
-        <translation>na wolny SO₂ %1 mg/l</translation>
+        <translation>na wolne SO₂ %1 mg/l</translation>
     </message>
     <message>
         <source>%1 l after it</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Free SO₂ is from 0 to 400 mg/l</source>
-        <translation>Wolny SO₂ musi wynosić od 0 do 400 mg/l</translation>
+        <translation>Wolne SO₂ musi wynosić od 0 do 400 mg/l</translation>
     </message>
     <message>
         <source>A reading needs a gravity, a pH or a free SO₂</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Free SO₂, mg/l</source>
-        <translation>Wolny SO₂, mg/l</translation>
+        <translation>Wolne SO₂, mg/l</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Gravity and free SO₂ over the days</source>
-        <translation>Gęstość i wolny SO₂ w kolejnych dniach</translation>
+        <translation>Gęstość i wolne SO₂ w kolejnych dniach</translation>
     </message>
     <message>
         <source>No readings to draw yet.</source>
@@ -1316,7 +1316,7 @@
     </message>
     <message>
         <source>free SO₂: %1</source>
-        <translation>wolny SO₂: %1</translation>
+        <translation>wolne SO₂: %1</translation>
     </message>
     <message>
         <source>Delete the batch %1 and every entry of it?</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Free SO2 (mg/l)</source>
-        <translation>Wolny SO₂ (mg/l)</translation>
+        <translation>Wolne SO₂ (mg/l)</translation>
     </message>
     <message>
         <source>Added</source>
@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>free SO2 %1 mg/l</source>
-        <translation>wolny SO₂ %1 mg/l</translation>
+        <translation>wolne SO₂ %1 mg/l</translation>
     </message>
     <message>
         <source>for %1 mg/l of free SO2</source>
@@ -1719,7 +1719,7 @@
     </message>
     <message>
         <source>Free SO2 added since the last reading</source>
-        <translation>Wolny SO₂ dodany od ostatniego pomiaru</translation>
+        <translation>Wolne SO₂ dodane od ostatniego pomiaru</translation>
     </message>
     <message>
         <source>No entries yet.</source>
@@ -1762,19 +1762,19 @@
     </message>
     <message>
         <source>Molecular SO₂ wanted: %1 %2 at pH %3 (pKa %4)</source>
-        <translation>Pożądany SO₂ cząsteczkowy: %1 %2 przy pH %3 (pKa %4)</translation>
+        <translation>Pożądane SO₂ cząsteczkowe: %1 %2 przy pH %3 (pKa %4)</translation>
     </message>
     <message>
         <source>Free SO₂ needed: %1 × (1 + 10^(%2 − %3)) = %4 %5</source>
-        <translation>Potrzebny wolny SO₂: %1 × (1 + 10^(%2 − %3)) = %4 %5</translation>
+        <translation>Potrzebne wolne SO₂: %1 × (1 + 10^(%2 − %3)) = %4 %5</translation>
     </message>
     <message>
         <source>Free SO₂ already in the wine: %1 %2</source>
-        <translation>Wolny SO₂ już obecny w winie: %1 %2</translation>
+        <translation>Wolne SO₂ już obecne w winie: %1 %2</translation>
     </message>
     <message>
         <source>No addition needed: the wine already holds the free SO₂ needed. The table is for the entry&apos;s lowest target, %1 %2.</source>
-        <translation>Dodatek niepotrzebny: wino zawiera już potrzebny wolny SO₂. Tabela podaje dawki dla najmniejszego celu, %1 %2.</translation>
+        <translation>Dodatek niepotrzebny: wino zawiera już potrzebne wolne SO₂. Tabela podaje dawki dla najmniejszego celu, %1 %2.</translation>
     </message>
     <message>
         <source>Addition: %1 − %2 = %3 %4, rounded up to %5 %4; more than the entry takes, so capped at %6 %4.</source>

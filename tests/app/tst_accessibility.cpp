@@ -112,7 +112,7 @@ void TestAccessibility::entriesAreNamed_data() {
                                 << QString::fromUtf8("Free SO₂ to add, mg/l")
                                 << QString::fromUtf8("Must weight, Oechsle (°Oe)");
     QTest::newRow("pl Oechsle") << "pl" << int(orvelo::Oechsle)
-                                << QString::fromUtf8("Wolny SO₂ do dodania, mg/l")
+                                << QString::fromUtf8("Wolne SO₂ do dodania, mg/l")
                                 << QString::fromUtf8(
                                        "Cukier w moszczu, Moszczomierz Oechslego (°Oe)");
 }

@@ -73,7 +73,7 @@ void TestBookCurves::curvesOpenFromTheTimelineAndGoBack_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     const QString en = QStringLiteral("Gravity and free SO₂ over the days");
-    const QString pl = QStringLiteral("Gęstość i wolny SO₂ w kolejnych dniach");
+    const QString pl = QStringLiteral("Gęstość i wolne SO₂ w kolejnych dniach");
     QTest::newRow("en, point, back arrow")
         << "en" << Point << "arrow"
         << "Curves" << en
@@ -86,11 +86,11 @@ void TestBookCurves::curvesOpenFromTheTimelineAndGoBack_data() {
                           "additions: KALDA on day 9.");
     QTest::newRow("pl, comma, Back key")
         << "pl" << Comma << "back" << QStringLiteral("Wykresy") << pl
-        << QStringLiteral("Gęstość: 1,085 w dniu 0, 1,010 w dniu 10; wolny SO₂: 28 mg/l w dniu 10; "
+        << QStringLiteral("Gęstość: 1,085 w dniu 0, 1,010 w dniu 10; wolne SO₂: 28 mg/l w dniu 10; "
                           "dodatki: KALDA w dniu 9.");
     QTest::newRow("pl, point, Escape")
         << "pl" << Point << "escape" << QStringLiteral("Wykresy") << pl
-        << QStringLiteral("Gęstość: 1.085 w dniu 0, 1.010 w dniu 10; wolny SO₂: 28 mg/l w dniu 10; "
+        << QStringLiteral("Gęstość: 1.085 w dniu 0, 1.010 w dniu 10; wolne SO₂: 28 mg/l w dniu 10; "
                           "dodatki: KALDA w dniu 9.");
 }
 
@@ -265,7 +265,7 @@ void TestBookCurves::curvesAreDrawnInTheirPlaces() {
     const bool pl = language == QLatin1String("pl");
     for (const QString& word :
          {pl ? QStringLiteral("Gęstość, SG") : QStringLiteral("Gravity, SG"),
-          pl ? QStringLiteral("Wolny SO₂, mg/l") : QStringLiteral("Free SO₂, mg/l"),
+          pl ? QStringLiteral("Wolne SO₂, mg/l") : QStringLiteral("Free SO₂, mg/l"),
           pl ? QStringLiteral("dni") : QStringLiteral("days"),
           pl ? QStringLiteral("1,100") : QStringLiteral("1.100"), QStringLiteral("30")})
         QVERIFY2(words.contains(word), qPrintable(word + QStringLiteral(" in ") + words.join('|')));

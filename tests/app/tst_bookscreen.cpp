@@ -225,7 +225,7 @@ void TestBookScreen::listShowsOpenFirstWithTheirFigures_data() {
                                                          "· day 427 · no reading yet")};
     QTest::newRow("pl") << "pl"
                         << QStringList{QString::fromUtf8("Riesling · wino białe\n21 l · dzień 12 · "
-                                                         "1,010 SG, pH 3,4, wolny SO₂ 28 mg/l"),
+                                                         "1,010 SG, pH 3,4, wolne SO₂ 28 mg/l"),
                                        QString::fromUtf8("Cherry 2025 · wino owocowe · zamknięty\n"
                                                          "10 l · dzień 427 · jeszcze bez pomiaru")};
 }

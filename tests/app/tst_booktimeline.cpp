@@ -111,10 +111,10 @@ void TestBookTimeline::timelineShowsEntriesInTimeOrder_data() {
                                QString::fromUtf8("2026-09-20 11:00 · pomiar\n1,085 SG"),
                                QString::fromUtf8("2026-09-28 09:00 · zlanie\n21 l po zlaniu"),
                                QString::fromUtf8("2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na "
-                                                 "wolny SO₂ 30 mg/l · topped up after racking; "
+                                                 "wolne SO₂ 30 mg/l · topped up after racking; "
                                                  "the wine was tasted and it smelled…"),
                                QString::fromUtf8("2026-09-30 18:00 · pomiar\n1,010 SG, pH 3,4, "
-                                                 "wolny SO₂ 28 mg/l")};
+                                                 "wolne SO₂ 28 mg/l")};
 }
 
 void TestBookTimeline::timelineShowsEntriesInTimeOrder() {
@@ -368,7 +368,7 @@ void TestBookTimeline::entryIsCorrectedInPlace_data() {
         << "pl" << 2 << "button" << QStringList{"edtEntryAmount=4,5"}
         << QStringList{"edtNote=po zlaniu"}
         << QString::fromUtf8(
-               "2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na wolny SO₂ 30 mg/l · po zlaniu");
+               "2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na wolne SO₂ 30 mg/l · po zlaniu");
     QTest::newRow("racking pl, Edit")
         << "pl" << 1 << "button" << QStringList{"edtEntryAmount=21", "edtNote="}
         << QStringList{"edtEntryAmount=20,5"}

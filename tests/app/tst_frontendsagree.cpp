@@ -361,7 +361,7 @@ void TestFrontEndsAgree::capOnThePageInPolish() {
     QCOMPARE(page->result(BatchSo2Page::AmountRow)->text(), QStringLiteral("16,47 g"));
     QCOMPARE(page->result(BatchSo2Page::ReachedRow)->text(), QStringLiteral("400,0 mg/l"));
     QCOMPARE(page->note()->text(),
-             QStringLiteral("Pożądany SO₂ cząsteczkowy wymaga dodania 437 mg/l wolnego SO₂; "
+             QStringLiteral("Pożądane SO₂ cząsteczkowe wymaga dodania 437 mg/l wolnego SO₂; "
                             "dodatek ograniczono do 400 mg/l, najwięcej, ile przyjmuje cel "
                             "wolnego SO₂."));
     QVERIFY(page->note()->isVisible());

@@ -277,7 +277,7 @@ void TestOrvelocalc::phText_data() {
     QTest::newRow("decimal comma") << "so2 --ph 3,4 --decimal-comma" << false << QStringList{"pKa 1,81", u8"0,80 × (1 + 10^(3,40 − 1,81)) = 31,92 mg/l", "rounded up to 32 mg/l"};
     QTest::newRow("no addition needed") << "so2 --ph 3.0 --current 50" << false << QStringList{"No addition needed", u8"to get free SO₂: 1 mg/l"};
     QTest::newRow("capped") << "so2 --ph 4.5 --molecular 1" << false << QStringList{"rounded up to 491 mg/l", "capped at 400 mg/l", u8"to get free SO₂: 400 mg/l"};
-    QTest::newRow("Polish addition") << "so2 --ph 3,4 --current 10" << true << QStringList{u8"Pożądany SO₂ cząsteczkowy: 0,80 mg/l przy pH 3,40 (pKa 1,81)", u8"Potrzebny wolny SO₂: 0,80 × (1 + 10^(3,40 − 1,81)) = 31,92 mg/l", u8"Wolny SO₂ już obecny w winie: 10,00 mg/l", u8"Dodatek: 31,92 − 10,00 = 21,92 mg/l, zaokrąglony w górę do 22 mg/l."};
+    QTest::newRow("Polish addition") << "so2 --ph 3,4 --current 10" << true << QStringList{u8"Pożądane SO₂ cząsteczkowe: 0,80 mg/l przy pH 3,40 (pKa 1,81)", u8"Potrzebne wolne SO₂: 0,80 × (1 + 10^(3,40 − 1,81)) = 31,92 mg/l", u8"Wolne SO₂ już obecne w winie: 10,00 mg/l", u8"Dodatek: 31,92 − 10,00 = 21,92 mg/l, zaokrąglony w górę do 22 mg/l."};
     QTest::newRow("Polish none needed") << "so2 --ph 3,0 --current 50" << true << QStringList{u8"Dodatek niepotrzebny", u8"najmniejszego celu, 1 mg/l."};
     QTest::newRow("Polish capped") << "so2 --ph 4,5 --molecular 1" << true << QStringList{u8"zaokrąglony w górę do 491 mg/l; więcej, niż przyjmuje pole, więc ograniczony do 400 mg/l."};
     // clang-format on

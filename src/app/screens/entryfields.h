@@ -55,7 +55,7 @@ private:
     QStringList m_typed; // the new entry's fields while another is corrected
 
     QWidget* m_readingBox = nullptr;
-    // Captions above the reading's fields: a placeholder has no room for "Wolny SO₂, mg/l".
+    // Captions above the reading's fields: a placeholder has no room for "Wolne SO₂, mg/l".
     QLabel* m_gravityCaption = nullptr;
     QLabel* m_celsiusCaption = nullptr;
     QLabel* m_phCaption = nullptr;
