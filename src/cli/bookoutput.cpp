@@ -4,6 +4,7 @@
 #include "core/explainwine.h"
 #include "core/numbertext.h"
 #include "text/coretext.h"
+#include "text/entrywording.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -52,36 +53,8 @@ QString EntryWord(EntryKind kind) {
     return {};
 }
 
-QString UnitWord(const std::string& unit) {
-    return unit == "tablets" ? BookTr(QT_TRANSLATE_NOOP("book", "tablets")) : FromCore(unit);
-}
-
-QString ScaleName(Scale scale) {
-    switch (scale) {
-    case Brix:
-        return QStringLiteral("°Bx");
-    case CNM:
-        return QStringLiteral("°CNM");
-    case Oechsle:
-        return QStringLiteral("°Oe");
-    case KMW:
-        return QStringLiteral("°KMW");
-    case Balling:
-        return QStringLiteral("°Blg");
-    default:
-        return QStringLiteral("SG");
-    }
-}
-
 QString Number(Extended value, char separator) {
     return FromCore(FormatGeneral(value, separator));
-}
-
-// A gravity with at least the three decimals a hydrometer shows.
-QString GravityText(Extended gravity, char separator) {
-    const std::string three = FormatNumber(gravity, "0.000", separator);
-    const std::string general = FormatGeneral(gravity, separator);
-    return FromCore(general.size() > three.size() ? general : three);
 }
 
 QString Litres(const std::optional<Extended>& litres, char separator) {
@@ -93,49 +66,7 @@ QString Padded(const QString& text, qsizetype width) {
 }
 
 QString EntryText(const BookEntry& entry, char separator) {
-    QStringList parts;
-    switch (entry.kind) {
-    case EntryKind::Reading:
-        if (entry.scale) {
-            QString weight = *entry.scale == GravityEntry
-                                 ? QStringLiteral("SG ") + GravityText(*entry.mustWeight, separator)
-                                 : Number(*entry.mustWeight, separator) + QLatin1Char(' ') +
-                                       ScaleName(*entry.scale);
-            if (entry.celsius)
-                weight += QLatin1Char(' ') + BookTr(QT_TRANSLATE_NOOP("book", "at %1 °C"))
-                                                 .arg(Number(*entry.celsius, separator));
-            parts << weight;
-        }
-        if (entry.ph)
-            parts << QStringLiteral("pH ") + Number(*entry.ph, separator);
-        if (entry.acidity)
-            parts << BookTr(QT_TRANSLATE_NOOP("book", "TA %1 g/l"))
-                         .arg(Number(*entry.acidity, separator));
-        if (entry.freeSo2)
-            parts << BookTr(QT_TRANSLATE_NOOP("book", "free SO2 %1 mg/l"))
-                         .arg(Number(*entry.freeSo2, separator));
-        break;
-    case EntryKind::Addition: {
-        QString addition = FromCore(entry.what) + QLatin1Char(' ') +
-                           Number(entry.amount, separator) + QLatin1Char(' ') +
-                           UnitWord(entry.unit);
-        if (entry.so2Target)
-            addition +=
-                QLatin1Char(' ') + BookTr(QT_TRANSLATE_NOOP("book", "for %1 mg/l of free SO2"))
-                                       .arg(Number(*entry.so2Target, separator));
-        if (!entry.target.empty())
-            addition += QLatin1String(" (") + FromCore(entry.target) + QLatin1Char(')');
-        parts << addition;
-        break;
-    }
-    case EntryKind::Racking:
-        parts << BookTr(QT_TRANSLATE_NOOP("book", "%1 l after it"))
-                     .arg(Number(*entry.litres, separator));
-        break;
-    case EntryKind::Note:
-        break;
-    }
-    QString text = parts.join(QLatin1String(", "));
+    QString text = EntryFigures(entry, separator);
     if (!entry.note.empty())
         text += (text.isEmpty() ? QString() : QStringLiteral(" — ")) + FromCore(entry.note);
     return text;

@@ -1095,18 +1095,6 @@
         <translation>fruit wine</translation>
     </message>
     <message>
-        <source>pH %1</source>
-        <translation>pH %1</translation>
-    </message>
-    <message>
-        <source>acidity %1 g/l</source>
-        <translation>acidity %1 g/l</translation>
-    </message>
-    <message>
-        <source>free SO₂ %1 mg/l</source>
-        <translation>free SO₂ %1 mg/l</translation>
-    </message>
-    <message>
         <source>%1 l</source>
         <translation>%1 l</translation>
     </message>
@@ -1205,14 +1193,6 @@
     <message>
         <source>note</source>
         <translation>note</translation>
-    </message>
-    <message>
-        <source>for free SO₂ %1 mg/l</source>
-        <translation>for free SO₂ %1 mg/l</translation>
-    </message>
-    <message>
-        <source>%1 l after it</source>
-        <translation>%1 l after it</translation>
     </message>
     <message>
         <source>A gravity is from %1 to %2 SG</source>
@@ -1365,10 +1345,6 @@
     <message>
         <source>cellar-book</source>
         <translation>cellar-book</translation>
-    </message>
-    <message>
-        <source>at %1 °C</source>
-        <translation>at %1 °C</translation>
     </message>
     <message>
         <source>A reading&apos;s temperature is from %1 to %2 °C</source>
@@ -1642,10 +1618,6 @@
         <translation>note</translation>
     </message>
     <message>
-        <source>tablets</source>
-        <translation>tablets</translation>
-    </message>
-    <message>
         <source>at %1 °C</source>
         <translation>at %1 °C</translation>
     </message>
@@ -1744,6 +1716,17 @@
     <message>
         <source>There is no entry %1 in the book %2</source>
         <translation>There is no entry %1 in the book %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tablet(s)</source>
+        <translation>
+            <numerusform>%n tablet</numerusform>
+            <numerusform>%n tablets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 tablets</source>
+        <translation>%1 tablets</translation>
     </message>
 </context>
 <context>

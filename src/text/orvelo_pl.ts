@@ -1095,18 +1095,6 @@
         <translation>wino owocowe</translation>
     </message>
     <message>
-        <source>pH %1</source>
-        <translation>pH %1</translation>
-    </message>
-    <message>
-        <source>acidity %1 g/l</source>
-        <translation>kwasowość %1 g/l</translation>
-    </message>
-    <message>
-        <source>free SO₂ %1 mg/l</source>
-        <translation>wolne SO₂ %1 mg/l</translation>
-    </message>
-    <message>
         <source>%1 l</source>
         <translation>%1 l</translation>
     </message>
@@ -1205,14 +1193,6 @@
     <message>
         <source>note</source>
         <translation>notatka</translation>
-    </message>
-    <message>
-        <source>for free SO₂ %1 mg/l</source>
-        <translation>na wolne SO₂ %1 mg/l</translation>
-    </message>
-    <message>
-        <source>%1 l after it</source>
-        <translation>%1 l po zlaniu</translation>
     </message>
     <message>
         <source>A gravity is from %1 to %2 SG</source>
@@ -1365,10 +1345,6 @@
     <message>
         <source>cellar-book</source>
         <translation>dziennik</translation>
-    </message>
-    <message>
-        <source>at %1 °C</source>
-        <translation>przy %1 °C</translation>
     </message>
     <message>
         <source>A reading&apos;s temperature is from %1 to %2 °C</source>
@@ -1642,10 +1618,6 @@
         <translation>notatka</translation>
     </message>
     <message>
-        <source>tablets</source>
-        <translation>tabletki</translation>
-    </message>
-    <message>
         <source>at %1 °C</source>
         <translation>przy %1 °C</translation>
     </message>
@@ -1744,6 +1716,18 @@
     <message>
         <source>There is no entry %1 in the book %2</source>
         <translation>W dzienniku %2 nie ma wpisu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tablet(s)</source>
+        <translation>
+            <numerusform>%n tabletka</numerusform>
+            <numerusform>%n tabletki</numerusform>
+            <numerusform>%n tabletek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 tablets</source>
+        <translation>%1 tabl.</translation>
     </message>
 </context>
 <context>

@@ -101,8 +101,8 @@ void TestBookTimeline::timelineShowsEntriesInTimeOrder_data() {
                         << QStringList{
                                QString::fromUtf8("2026-09-20 11:00 · reading\n1.085 SG"),
                                QString::fromUtf8("2026-09-28 09:00 · racking\n21 l after it"),
-                               QString::fromUtf8("2026-09-29 12:00 · addition\nKALDA 4.5 g, for "
-                                                 "free SO₂ 30 mg/l · topped up after racking; "
+                               QString::fromUtf8("2026-09-29 12:00 · addition\nKALDA 4.5 g for 30 "
+                                                 "mg/l of free SO₂ · topped up after racking; "
                                                  "the wine was tasted and it smelled…"),
                                QString::fromUtf8("2026-09-30 18:00 · reading\n1.010 SG, pH 3.4, "
                                                  "free SO₂ 28 mg/l")};
@@ -110,8 +110,8 @@ void TestBookTimeline::timelineShowsEntriesInTimeOrder_data() {
                         << QStringList{
                                QString::fromUtf8("2026-09-20 11:00 · pomiar\n1,085 SG"),
                                QString::fromUtf8("2026-09-28 09:00 · zlanie\n21 l po zlaniu"),
-                               QString::fromUtf8("2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na "
-                                                 "wolne SO₂ 30 mg/l · topped up after racking; "
+                               QString::fromUtf8("2026-09-29 12:00 · dodatek\nKALDA 4,5 g na 30 "
+                                                 "mg/l wolnego SO₂ · topped up after racking; "
                                                  "the wine was tasted and it smelled…"),
                                QString::fromUtf8("2026-09-30 18:00 · pomiar\n1,010 SG, pH 3,4, "
                                                  "wolne SO₂ 28 mg/l")};
@@ -363,12 +363,12 @@ void TestBookTimeline::entryIsCorrectedInPlace_data() {
         << QStringList{"edtEntryAmount=9", "edtNote=topped up"}
         // Twice the agent brings twice the free SO2.
         << QString::fromUtf8(
-               "2026-09-29 12:00 · addition\nKALDA 9 g, for free SO₂ 60 mg/l · topped up");
+               "2026-09-29 12:00 · addition\nKALDA 9 g for 60 mg/l of free SO₂ · topped up");
     QTest::newRow("addition pl, note only")
         << "pl" << 2 << "button" << QStringList{"edtEntryAmount=4,5"}
         << QStringList{"edtNote=po zlaniu"}
         << QString::fromUtf8(
-               "2026-09-29 12:00 · dodatek\nKALDA 4,5 g, na wolne SO₂ 30 mg/l · po zlaniu");
+               "2026-09-29 12:00 · dodatek\nKALDA 4,5 g na 30 mg/l wolnego SO₂ · po zlaniu");
     QTest::newRow("racking pl, Edit")
         << "pl" << 1 << "button" << QStringList{"edtEntryAmount=21", "edtNote="}
         << QStringList{"edtEntryAmount=20,5"}

@@ -118,7 +118,7 @@ void TestBook::aBatchFromStartToShow() {
     QVERIFY(lines.contains(
         QStringLiteral("2026-09-21 00:00  addition   Kalda 0.4117 g — after crushing")));
     QVERIFY(lines.contains(QStringLiteral("2026-10-05 00:00  racking    21.5 l after it")));
-    QVERIFY(lines.contains(QStringLiteral("2026-10-06 18:30  reading    SG 1.018")));
+    QVERIFY(lines.contains(QStringLiteral("2026-10-06 18:30  reading    1.018 SG")));
     QVERIFY(lines.contains(QStringLiteral("2026-10-07 00:00  note       smells of cherries")));
     outcome = Book({"close", "Merlot 2026"});
     QCOMPARE(Out(outcome), QStringLiteral("Batch 1 closed: Merlot 2026\n"));
@@ -140,7 +140,7 @@ void TestBook::showInPolishWithADecimalComma() {
     QVERIFY(lines.contains(QStringLiteral("  Rodzaj: miód pitny")));
     QVERIFY(lines.contains(QStringLiteral("  Objętość teraz: 10,5 l")));
     QVERIFY(lines.contains(QStringLiteral("  Alkohol do tej pory: 5,07 % (od 1,057 do 1,018)")));
-    QVERIFY(lines.contains(QStringLiteral("2026-01-02 08:00  pomiar     SG 1,057 przy 20 °C")));
+    QVERIFY(lines.contains(QStringLiteral("2026-01-02 08:00  pomiar     1,057 SG")));
     // The same book in English right after: the language is the run's.
     QVERIFY(Lines(Book({"show", "1"})).contains(QStringLiteral("  Kind: mead")));
 }
@@ -266,7 +266,7 @@ void TestBook::numbersTakeTheRunsSeparator() {
     const QStringList lines = Lines(Book({"show", "A"}, Polish));
     QVERIFY(lines.contains(QStringLiteral("  Objętość teraz: 21,5 l")));
     QVERIFY(lines.contains(QStringLiteral("2026-02-01 00:00  zlanie     22,5 l po zlaniu")));
-    QVERIFY(lines.contains(QStringLiteral("2026-03-02 00:00  pomiar     SG 0,996")));
+    QVERIFY(lines.contains(QStringLiteral("2026-03-02 00:00  pomiar     0,996 SG")));
     const QJsonObject json = JsonOf(Book({"show", "A", "--json"}));
     QCOMPARE(json.value("batch").toObject().value("litres").toDouble(), 23.5);
 }

@@ -48,7 +48,8 @@ bool ReadTs(const QString& path, Messages& messages) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            // A count's forms are the translation's children.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages.insert(MessageKey(context, source), message);
         }
     }

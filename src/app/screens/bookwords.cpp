@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "core/scales.h"
+#include "text/entrywording.h"
 #include "text/windowtexts.h"
 
 #include <QStringList>
@@ -41,47 +42,13 @@ QString moment(long long minutes) {
 }
 
 QString scaleMark(orvelo::Scale scale) {
-    const QString keyword = QString::fromLatin1(orvelo::AnyEntryScale(scale).keyword);
-    static const QHash<QString, QString> marks{{QStringLiteral("sg"), QStringLiteral("SG")},
-                                               {QStringLiteral("brix"), QStringLiteral("°Bx")},
-                                               {QStringLiteral("oe"), QStringLiteral("°Oe")},
-                                               {QStringLiteral("kmw"), QStringLiteral("°KMW")},
-                                               {QStringLiteral("cnm"), QStringLiteral("°NM")}};
-    return marks.value(keyword, keyword);
-}
-
-QString mustWeight(const orvelo::BookEntry& reading, char separator) {
-    if (!reading.mustWeight || !reading.scale)
-        return {};
-    const QString figure =
-        *reading.scale == orvelo::GravityEntry
-            ? QString::fromStdString(orvelo::FormatNumber(*reading.mustWeight, "0.000", separator))
-            : number(*reading.mustWeight, separator);
-    QString text = figure + QLatin1Char(' ') + scaleMark(*reading.scale);
-    // Read at the hydrometer's own 20 °C unless it says otherwise.
-    if (reading.celsius && *reading.celsius != 20)
-        text +=
-            QLatin1Char(' ') + WindowText::tr("at %1 °C").arg(number(*reading.celsius, separator));
-    return text;
-}
-
-QString readingFigures(const orvelo::BookEntry& reading, char separator) {
-    QStringList parts;
-    if (reading.mustWeight)
-        parts << mustWeight(reading, separator);
-    if (reading.ph)
-        parts << WindowText::tr("pH %1").arg(number(*reading.ph, separator));
-    if (reading.acidity)
-        parts << WindowText::tr("acidity %1 g/l").arg(number(*reading.acidity, separator));
-    if (reading.freeSo2)
-        parts << WindowText::tr("free SO₂ %1 mg/l").arg(number(*reading.freeSo2, separator));
-    return parts.join(QStringLiteral(", "));
+    return orvelo::ScaleMark(scale);
 }
 
 QString latestReading(const std::vector<orvelo::BookEntry>& sortedEntries, char separator) {
     for (auto it = sortedEntries.rbegin(); it != sortedEntries.rend(); ++it)
         if (it->kind == orvelo::EntryKind::Reading)
-            return readingFigures(*it, separator);
+            return orvelo::EntryFigures(*it, separator);
     return {};
 }
 
@@ -101,30 +68,6 @@ QString entryKindName(orvelo::EntryKind kind) {
     return {};
 }
 
-QString howMuch(const orvelo::BookEntry& entry, char separator) {
-    switch (entry.kind) {
-    case orvelo::EntryKind::Reading:
-        return readingFigures(entry, separator);
-    case orvelo::EntryKind::Addition: {
-        QString text = QString::fromStdString(entry.what) + QLatin1Char(' ') +
-                       number(entry.amount, separator) + QLatin1Char(' ') +
-                       QString::fromStdString(entry.unit);
-        if (entry.so2Target)
-            text += QStringLiteral(", ") +
-                    WindowText::tr("for free SO₂ %1 mg/l").arg(number(*entry.so2Target, separator));
-        else if (!entry.target.empty())
-            text += QStringLiteral(", ") + QString::fromStdString(entry.target);
-        return text;
-    }
-    case orvelo::EntryKind::Racking:
-        return entry.litres ? WindowText::tr("%1 l after it").arg(number(*entry.litres, separator))
-                            : QString();
-    case orvelo::EntryKind::Note:
-        return {};
-    }
-    return {};
-}
-
 } // namespace
 
 QString shortNote(const std::string& note) {
@@ -136,7 +79,7 @@ QString shortNote(const std::string& note) {
 QString entryLine(const orvelo::BookEntry& entry, char separator) {
     const QString when = moment(entry.at);
     QStringList second;
-    if (const QString amount = howMuch(entry, separator); !amount.isEmpty())
+    if (const QString amount = orvelo::EntryFigures(entry, separator); !amount.isEmpty())
         second << amount;
     if (const QString note = shortNote(entry.note); !note.isEmpty())
         second << note;

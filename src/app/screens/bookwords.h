@@ -20,10 +20,6 @@ long long minutesOf(const QDateTime& moment);
 QString moment(long long minutes);
 // "SG", "°Bx": a scale's own mark, the same in both languages.
 QString scaleMark(orvelo::Scale scale);
-// "1.085 SG", "22.5 °Bx": a reading's must weight on its own scale.
-QString mustWeight(const orvelo::BookEntry& reading, char separator);
-// A reading's figures ("1.010 SG, pH 3.4, free SO₂ 28 mg/l").
-QString readingFigures(const orvelo::BookEntry& reading, char separator);
 // The latest reading's figures ("1.010 SG, pH 3.4, free SO₂ 28 mg/l"), empty without one.
 QString latestReading(const std::vector<orvelo::BookEntry>& sortedEntries, char separator);
 // Two lines: the name, kind and whether closed; the volume now, the day and the latest reading.
