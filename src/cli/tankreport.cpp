@@ -60,20 +60,20 @@ QString TabletsMissText(const ReportNote& note, char separator) {
         return Number(note.values[i], pattern, separator);
     };
     QString out =
-        Tr(QT_TRANSLATE_NOOP("orvelocalc", "half tablets miss: rounded to %1 they give %2 mg/l of "
-                                           "free SO₂, not %3 mg/l"))
+        Tr(QT_TRANSLATE_NOOP("orvelocalc", "half tablets miss: with the tablets rounded to %1 the "
+                                           "wine reaches %2 mg/l of free SO₂, not %3 mg/l"))
             .arg(General(note.values[0], separator), shown(1, "0.0"), shown(2, "0.0")) +
         QLatin1Char('\n');
     if (note.values[3] > 0)
         out += Tr(QT_TRANSLATE_NOOP("orvelocalc",
                                     "instead: add whole tablets: %1; dissolve one more in %2 ml "
-                                    "of water and add %3 ml of it; that gives %4 mg/l"))
+                                    "of water and add %3 ml of it; the wine then reaches %4 mg/l"))
                    .arg(General(note.values[3], separator), shown(4, "0"), shown(5, "0.0"),
                         shown(6, "0.0"));
     else
         out += Tr(QT_TRANSLATE_NOOP("orvelocalc",
                                     "instead: dissolve one tablet in %1 ml of water and add %2 ml "
-                                    "of it; that gives %3 mg/l"))
+                                    "of it; the wine then reaches %3 mg/l"))
                    .arg(shown(4, "0"), shown(5, "0.0"), shown(6, "0.0"));
     return out + QLatin1Char('\n');
 }

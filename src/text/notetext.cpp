@@ -41,8 +41,8 @@ QString Worded(const ReportNote& note, char separator);
 // Two sentences, each filled on its own: the second names the whole tablets only when there are.
 QString TabletsMiss(const ReportNote& note, char separator) {
     const QString missed =
-        WindowText::tr("Half tablets are too coarse here: the tablets rounded to %1 give %2 mg/l "
-                       "of free SO₂ instead of %3 mg/l.")
+        WindowText::tr("Half tablets are too coarse here: with the tablets rounded to %1 the wine "
+                       "reaches %2 mg/l of free SO₂ instead of %3 mg/l.")
             .arg(Shown(note, 0, "0.0", separator), Shown(note, 1, "0.0", separator),
                  Shown(note, 2, "0.0", separator));
     const QString water = Shown(note, 4, "0", separator);
@@ -51,10 +51,10 @@ QString TabletsMiss(const ReportNote& note, char separator) {
     const QString finer =
         note.values[3] > 0
             ? WindowText::tr("Add whole tablets: %1; dissolve one more in %2 ml of water and add "
-                             "%3 ml of it; that gives %4 mg/l.")
+                             "%3 ml of it; the wine then reaches %4 mg/l.")
                   .arg(Shown(note, 3, "0", separator), water, part, gives)
-            : WindowText::tr("Dissolve one tablet in %1 ml of water and add %2 ml of it; that "
-                             "gives %3 mg/l.")
+            : WindowText::tr("Dissolve one tablet in %1 ml of water and add %2 ml of it; the "
+                             "wine then reaches %3 mg/l.")
                   .arg(water, part, gives);
     return missed + QLatin1Char(' ') + finer;
 }

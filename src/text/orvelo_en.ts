@@ -715,16 +715,16 @@
         <translation>The pK table starts at %1: for a colder wine, its pK at %1 understates the free SO₂ the wine needs.</translation>
     </message>
     <message>
-        <source>Half tablets are too coarse here: the tablets rounded to %1 give %2 mg/l of free SO₂ instead of %3 mg/l.</source>
-        <translation>Half tablets are too coarse here: the tablets rounded to %1 give %2 mg/l of free SO₂ instead of %3 mg/l.</translation>
+        <source>Half tablets are too coarse here: with the tablets rounded to %1 the wine reaches %2 mg/l of free SO₂ instead of %3 mg/l.</source>
+        <translation>Half tablets are too coarse here: with the tablets rounded to %1 the wine reaches %2 mg/l of free SO₂ instead of %3 mg/l.</translation>
     </message>
     <message>
-        <source>Add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; that gives %4 mg/l.</source>
-        <translation>Add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; that gives %4 mg/l.</translation>
+        <source>Add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; the wine then reaches %4 mg/l.</source>
+        <translation>Add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; the wine then reaches %4 mg/l.</translation>
     </message>
     <message>
-        <source>Dissolve one tablet in %1 ml of water and add %2 ml of it; that gives %3 mg/l.</source>
-        <translation>Dissolve one tablet in %1 ml of water and add %2 ml of it; that gives %3 mg/l.</translation>
+        <source>Dissolve one tablet in %1 ml of water and add %2 ml of it; the wine then reaches %3 mg/l.</source>
+        <translation>Dissolve one tablet in %1 ml of water and add %2 ml of it; the wine then reaches %3 mg/l.</translation>
     </message>
     <message>
         <source>What you enter here is not kept for the next start: %1 cannot be written.</source>
@@ -3000,16 +3000,16 @@
         <translation>must reading %1 is %2 °Bx, which is outside 0 to 35 °Bx, the range of the table of hydrometer corrections for sugar solutions (NBS C440)</translation>
     </message>
     <message>
-        <source>half tablets miss: rounded to %1 they give %2 mg/l of free SO₂, not %3 mg/l</source>
-        <translation>half tablets miss: rounded to %1 they give %2 mg/l of free SO₂, not %3 mg/l</translation>
+        <source>half tablets miss: with the tablets rounded to %1 the wine reaches %2 mg/l of free SO₂, not %3 mg/l</source>
+        <translation>half tablets miss: with the tablets rounded to %1 the wine reaches %2 mg/l of free SO₂, not %3 mg/l</translation>
     </message>
     <message>
-        <source>instead: add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; that gives %4 mg/l</source>
-        <translation>instead: add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; that gives %4 mg/l</translation>
+        <source>instead: add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; the wine then reaches %4 mg/l</source>
+        <translation>instead: add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; the wine then reaches %4 mg/l</translation>
     </message>
     <message>
-        <source>instead: dissolve one tablet in %1 ml of water and add %2 ml of it; that gives %3 mg/l</source>
-        <translation>instead: dissolve one tablet in %1 ml of water and add %2 ml of it; that gives %3 mg/l</translation>
+        <source>instead: dissolve one tablet in %1 ml of water and add %2 ml of it; the wine then reaches %3 mg/l</source>
+        <translation>instead: dissolve one tablet in %1 ml of water and add %2 ml of it; the wine then reaches %3 mg/l</translation>
     </message>
     <message>
         <source>%1 %2 is %3 °Bx, outside 0 to 35 °Bx, the range of the table of hydrometer corrections for sugar solutions (NBS C440)</source>

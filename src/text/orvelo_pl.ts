@@ -715,16 +715,16 @@
         <translation>Tabela pK zaczyna się od %1: dla chłodniejszego wina pK przy %1 daje zaniżoną ilość potrzebnego wolnego SO₂.</translation>
     </message>
     <message>
-        <source>Half tablets are too coarse here: the tablets rounded to %1 give %2 mg/l of free SO₂ instead of %3 mg/l.</source>
-        <translation>Połówki tabletek to tu za gruba miara: tabletki zaokrąglone do %1 dają %2 mg/l wolnego SO₂ zamiast %3 mg/l.</translation>
+        <source>Half tablets are too coarse here: with the tablets rounded to %1 the wine reaches %2 mg/l of free SO₂ instead of %3 mg/l.</source>
+        <translation>Połówki tabletek to tu za gruba miara: z tabletkami zaokrąglonymi do %1 wino osiąga %2 mg/l wolnego SO₂ zamiast %3 mg/l.</translation>
     </message>
     <message>
-        <source>Add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; that gives %4 mg/l.</source>
-        <translation>Dodaj całe tabletki (%1), a jeszcze jedną rozpuść w %2 ml wody i dodaj %3 ml tego roztworu; to da %4 mg/l.</translation>
+        <source>Add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; the wine then reaches %4 mg/l.</source>
+        <translation>Dodaj całe tabletki (%1), a jeszcze jedną rozpuść w %2 ml wody i dodaj %3 ml tego roztworu; wino osiągnie wtedy %4 mg/l.</translation>
     </message>
     <message>
-        <source>Dissolve one tablet in %1 ml of water and add %2 ml of it; that gives %3 mg/l.</source>
-        <translation>Rozpuść jedną tabletkę w %1 ml wody i dodaj %2 ml tego roztworu; to da %3 mg/l.</translation>
+        <source>Dissolve one tablet in %1 ml of water and add %2 ml of it; the wine then reaches %3 mg/l.</source>
+        <translation>Rozpuść jedną tabletkę w %1 ml wody i dodaj %2 ml tego roztworu; wino osiągnie wtedy %3 mg/l.</translation>
     </message>
     <message>
         <source>What you enter here is not kept for the next start: %1 cannot be written.</source>
@@ -3001,16 +3001,16 @@
         <translation>odczyt moszczu %1 to %2 °Bx, a więc poza zakresem od 0 do 35 °Bx, zakresem tabeli poprawek areometru dla roztworów cukru (NBS C440)</translation>
     </message>
     <message>
-        <source>half tablets miss: rounded to %1 they give %2 mg/l of free SO₂, not %3 mg/l</source>
-        <translation>połówki tabletek chybiają: zaokrąglone do %1 dają %2 mg/l wolnego SO₂, a nie %3 mg/l</translation>
+        <source>half tablets miss: with the tablets rounded to %1 the wine reaches %2 mg/l of free SO₂, not %3 mg/l</source>
+        <translation>połówki tabletek chybiają: z tabletkami zaokrąglonymi do %1 wino osiąga %2 mg/l wolnego SO₂, a nie %3 mg/l</translation>
     </message>
     <message>
-        <source>instead: add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; that gives %4 mg/l</source>
-        <translation>zamiast tego: dodaj całe tabletki (%1), a jeszcze jedną rozpuść w %2 ml wody i dodaj %3 ml tego roztworu; to da %4 mg/l</translation>
+        <source>instead: add whole tablets: %1; dissolve one more in %2 ml of water and add %3 ml of it; the wine then reaches %4 mg/l</source>
+        <translation>zamiast tego: dodaj całe tabletki (%1), a jeszcze jedną rozpuść w %2 ml wody i dodaj %3 ml tego roztworu; wino osiągnie wtedy %4 mg/l</translation>
     </message>
     <message>
-        <source>instead: dissolve one tablet in %1 ml of water and add %2 ml of it; that gives %3 mg/l</source>
-        <translation>zamiast tego: rozpuść jedną tabletkę w %1 ml wody i dodaj %2 ml tego roztworu; to da %3 mg/l</translation>
+        <source>instead: dissolve one tablet in %1 ml of water and add %2 ml of it; the wine then reaches %3 mg/l</source>
+        <translation>zamiast tego: rozpuść jedną tabletkę w %1 ml wody i dodaj %2 ml tego roztworu; wino osiągnie wtedy %3 mg/l</translation>
     </message>
     <message>
         <source>%1 %2 is %3 °Bx, outside 0 to 35 °Bx, the range of the table of hydrometer corrections for sugar solutions (NBS C440)</source>

@@ -225,31 +225,32 @@ void TestBatchSo2Page::halfTabletsThatMissSaySo_data() {
         << "en" << Point << int(BatchSo2Page::CampdenPotassiumItem) << "5"
         << "10"
         << "0.0 tablets"
-        << "Half tablets are too coarse here: the tablets rounded to 0.0 give 0.0 mg/l of free "
-           "SO₂ instead of 10.0 mg/l. Dissolve one tablet in 100 ml of water and add 19.7 ml of "
-           "it; that gives 10.0 mg/l.";
+        << "Half tablets are too coarse here: with the tablets rounded to 0.0 the wine reaches "
+           "0.0 mg/l of free SO₂ instead of 10.0 mg/l. Dissolve one tablet in 100 ml of water and "
+           "add 19.7 ml of it; the wine then reaches 10.0 mg/l.";
     QTest::newRow("none of a tablet, Polish")
         << "pl" << Comma << int(BatchSo2Page::CampdenPotassiumItem) << "5"
         << "10"
         << "0,0 tabl."
-        << "Połówki tabletek to tu za gruba miara: tabletki zaokrąglone do 0,0 dają 0,0 mg/l "
-           "wolnego SO₂ zamiast 10,0 mg/l. Rozpuść jedną tabletkę w 100 ml wody i dodaj 19,7 ml "
-           "tego roztworu; to da 10,0 mg/l.";
+        << "Połówki tabletek to tu za gruba miara: z tabletkami zaokrąglonymi do 0,0 wino "
+           "osiąga 0,0 mg/l wolnego SO₂ zamiast 10,0 mg/l. Rozpuść jedną tabletkę w 100 ml wody "
+           "i dodaj 19,7 ml tego roztworu; wino osiągnie wtedy 10,0 mg/l.";
     // 470 mg in 23.5 l: 1.585 tablets; 1.5 give 1.5 × 296.6 / 23.5 = 18.9 mg/l.
     QTest::newRow("short by half a tablet, English")
         << "en" << Point << int(BatchSo2Page::CampdenSodiumItem) << "23.5"
         << "20"
         << "1.5 tablets"
-        << "Half tablets are too coarse here: the tablets rounded to 1.5 give 18.9 mg/l of free "
-           "SO₂ instead of 20.0 mg/l. Add whole tablets: 1; dissolve one more in 100 ml of water "
-           "and add 58.5 ml of it; that gives 20.0 mg/l.";
+        << "Half tablets are too coarse here: with the tablets rounded to 1.5 the wine reaches "
+           "18.9 mg/l of free SO₂ instead of 20.0 mg/l. Add whole tablets: 1; dissolve one more "
+           "in 100 ml of water and add 58.5 ml of it; the wine then reaches 20.0 mg/l.";
     QTest::newRow("short by half a tablet, Polish")
         << "pl" << Comma << int(BatchSo2Page::CampdenSodiumItem) << "23,5"
         << "20"
         << "1,5 tabl."
-        << "Połówki tabletek to tu za gruba miara: tabletki zaokrąglone do 1,5 dają 18,9 mg/l "
-           "wolnego SO₂ zamiast 20,0 mg/l. Dodaj całe tabletki (1), a jeszcze jedną rozpuść w "
-           "100 ml wody i dodaj 58,5 ml tego roztworu; to da 20,0 mg/l.";
+        << "Połówki tabletek to tu za gruba miara: z tabletkami zaokrąglonymi do 1,5 wino "
+           "osiąga 18,9 mg/l wolnego SO₂ zamiast 20,0 mg/l. Dodaj całe tabletki (1), a jeszcze "
+           "jedną rozpuść w 100 ml wody i dodaj 58,5 ml tego roztworu; wino osiągnie wtedy "
+           "20,0 mg/l.";
     // One tablet in a US gallon gives 67 mg/l: 66.99, near enough.
     QTest::newRow("a tablet per US gallon, nothing said")
         << "en" << Point << int(BatchSo2Page::CampdenPotassiumItem) << "3.785411784"

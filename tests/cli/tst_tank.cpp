@@ -220,9 +220,13 @@ void TestTank::halfTabletsThatMiss_data() {
     QTest::addColumn<QStringList>("lines"); // empty: no such lines
     // clang-format off
     // 50 mg in 5 l: 0.197 of a tablet, none when rounded.
-    QTest::newRow("none of a tablet") << "so2 10 --campden 0.44 --volume 5" << false << QStringList{u8"half tablets miss: rounded to 0 they give 0.0 mg/l of free SO₂, not 10.0 mg/l", u8"instead: dissolve one tablet in 100 ml of water and add 19.7 ml of it; that gives 10.0 mg/l"};
+    QTest::newRow("none of a tablet") << "so2 10 --campden 0.44 --volume 5" << false << QStringList{u8"half tablets miss: with the tablets rounded to 0 the wine reaches 0.0 mg/l of free SO₂, not 10.0 mg/l", u8"instead: dissolve one tablet in 100 ml of water and add 19.7 ml of it; the wine then reaches 10.0 mg/l"};
     // 470 mg in 23.5 l: 1.585 tablets; 1.5 give 18.9 mg/l.
-    QTest::newRow("short, Polish") << "so2 20 --campden 0,44:na --volume 23,5" << true << QStringList{u8"połówki tabletek chybiają: zaokrąglone do 1,5 dają 18,9 mg/l wolnego SO₂, a nie 20,0 mg/l", u8"zamiast tego: dodaj całe tabletki (1), a jeszcze jedną rozpuść w 100 ml wody i dodaj 58,5 ml tego roztworu; to da 20,0 mg/l"};
+    QTest::newRow("short, Polish") << "so2 20 --campden 0,44:na --volume 23,5" << true << QStringList{u8"połówki tabletek chybiają: z tabletkami zaokrąglonymi do 1,5 wino osiąga 18,9 mg/l wolnego SO₂, a nie 20,0 mg/l", u8"zamiast tego: dodaj całe tabletki (1), a jeszcze jedną rozpuść w 100 ml wody i dodaj 58,5 ml tego roztworu; wino osiągnie wtedy 20,0 mg/l"};
+    // With 10 mg/l in the wine already: 0.8 × (1 + 10^(3.6 − 1.81)) = 50.1, 51 mg/l in all; the
+    // 41 added are 3.72 tablets of 0.44 g × 57.6 % in 23 l, and 3.5 bring 38.6: 48.6 in all;
+    // their potassium, 351.7 mg a gram of the salt (2 × 39.098 / 222.32), is 23.55 ppm.
+    QTest::newRow("short, with what the wine holds") << "so2 --ph 3.6 --current 10 --campden 0.44 --volume 23" << false << QStringList{u8"for 23 l: tablets to add 3.5 (exactly 3.72, taken to the nearest half); they give 38.6 mg/l of free SO₂ and bring 23.55 ppm of potassium", u8"half tablets miss: with the tablets rounded to 3.5 the wine reaches 48.6 mg/l of free SO₂, not 51.0 mg/l"};
     QTest::newRow("a tablet per US gallon") << "so2 67 --campden 0.44 --volume 3.785411784" << false << QStringList{};
     // clang-format on
 }
