@@ -45,6 +45,8 @@ private slots:
     void pageFitsTheWindow_data();
     void pageFitsTheWindow();
     void languageChangeRewordsThePage();
+    void volumeNamesWhatIsBlended_data();
+    void volumeNamesWhatIsBlended();
 };
 
 namespace {
@@ -437,6 +439,32 @@ void TestCellarPage::everyControlIsNamedForScreenReaders() {
     }
     if (!page->notes()->text().isEmpty())
         QVERIFY(!page->notes()->accessibleName().isEmpty());
+}
+
+void TestCellarPage::volumeNamesWhatIsBlended_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("alcohol") << "en" << 0 << "Volume of wine A, l";
+    QTest::newRow("acidity") << "en" << 1 << "Volume of wine A, l";
+    QTest::newRow("must weight") << "en" << 2 << "Volume of must A, l";
+    QTest::newRow("must weight, Polish") << "pl" << 2 << QString::fromUtf8("Objętość moszczu A, l");
+    QTest::newRow("alcohol, Polish") << "pl" << 0 << QString::fromUtf8("Objętość wina A, l");
+}
+
+// Musts blended to a must weight are musts, in the volume's caption too.
+void TestCellarPage::volumeNamesWhatIsBlended() {
+    QFETCH(QString, language);
+    QFETCH(int, quantity);
+    QFETCH(QString, named);
+    useLanguage(language);
+    FormFixture f;
+    auto* page = openPage(f);
+    chooseJob(page, CellarPage::BlendJob, quantity);
+    QCOMPARE(f.edit("edtCellarLitres")->accessibleName(), named);
+    // And back to wine from a must weight.
+    chooseJob(page, CellarPage::BlendJob, quantity == 2 ? 0 : 2);
+    QVERIFY(f.edit("edtCellarLitres")->accessibleName() != named);
 }
 
 void TestCellarPage::pageFitsTheWindow_data() {

@@ -126,6 +126,8 @@ void CellarPage::connectControls() {
         connect(m_options[i], &QComboBox::currentIndexChanged, this, [this, guard, i](int index) {
             guard([this, i, index] {
                 showJobRows();
+                if (i == BlendQuantityOption)
+                    retranslateCaptions(); // the volume's caption names the wine or the must
                 listChanged(QString::fromLatin1(Options[i].key), index);
             });
         });

@@ -68,10 +68,12 @@ void CellarPage::retranslateRows() {
     const QString alcohol = WindowText::tr("%vol");
     const QString bx = QStringLiteral("°Bx");
     const int job = m_job->currentIndex();
-    const QString volume = job == BlendJob ? WindowText::tr("Volume of wine A")
-                           : job == DiluteJob || job == NutrientJob
-                               ? WindowText::tr("Volume of the must")
-                               : WindowText::tr("Volume of the wine");
+    const bool musts = m_options[BlendQuantityOption]->currentIndex() == 2;
+    const QString volume =
+        job == BlendJob
+            ? (musts ? WindowText::tr("Volume of must A") : WindowText::tr("Volume of wine A"))
+        : job == DiluteJob || job == NutrientJob ? WindowText::tr("Volume of the must")
+                                                 : WindowText::tr("Volume of the wine");
     m_rows[Litres]->retranslate(volume, QStringLiteral("l"), decimals);
     m_rows[ConvertAcidity]->retranslate(WindowText::tr("Titratable acidity"), gramsPerLitre,
                                         decimals);
