@@ -214,7 +214,7 @@ WineReport ComputeAbv(const Request& request) {
         {QT_TRANSLATE_NOOP("orvelocalc", "Original gravity (OG)"), ogText, "og"},
         {QT_TRANSLATE_NOOP("orvelocalc", "Final gravity (FG)"),
          GravityLine(scale, request.laterReading, fg, separator), "fg"},
-        {QT_TRANSLATE_NOOP("orvelocalc", "Gravity lost"), alcohol.drop().shown, "drop"},
+        {QT_TRANSLATE_NOOP("orvelocalc", "Degrees of gravity lost"), alcohol.drop().shown, "drop"},
         {QT_TRANSLATE_NOOP("orvelocalc", "Factor from the excise table"), alcohol.factorShown,
          "factor"},
         {QT_TRANSLATE_NOOP("orvelocalc", "Alcohol"), alcohol.alcohol().shown, "alcohol"},

@@ -1418,6 +1418,10 @@
         <source>alcohol %1</source>
         <translation>alcohol %1</translation>
     </message>
+    <message>
+        <source>Volume of must A</source>
+        <translation>Volume of must A</translation>
+    </message>
 </context>
 <context>
     <name>book</name>
@@ -1816,8 +1820,8 @@
         <translation>Final gravity (FG)</translation>
     </message>
     <message>
-        <source>Gravity lost</source>
-        <translation>Gravity lost</translation>
+        <source>Degrees of gravity lost</source>
+        <translation>Degrees of gravity lost</translation>
     </message>
     <message>
         <source>Factor from the excise table</source>

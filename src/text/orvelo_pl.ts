@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>The gravity lost, %1 °Oe, is past the excise table&apos;s last row (100.7 °Oe, 13.6 %vol); its last factor, 0.135, is used.</source>
-        <translation>Spadek ciężaru, %1 °Oe, wykracza poza ostatni wiersz tabeli akcyzowej (100.7 °Oe, 13.6 % obj.); użyto jej ostatniego współczynnika, 0.135.</translation>
+        <translation>Utracone stopnie gęstości, %1 °Oe, wykraczają poza ostatni wiersz tabeli akcyzowej (100,7 °Oe, 13,6 % obj.); użyto jej ostatniego współczynnika, 0,135.</translation>
     </message>
     <message>
         <source>The reading before fermentation, %1 °Bx for sucrose, is above the 25 °Bx of the strongest worts Terrill&apos;s formula was fitted on, so the gravity may be off.</source>
@@ -1418,6 +1418,10 @@
         <source>alcohol %1</source>
         <translation>alkohol %1</translation>
     </message>
+    <message>
+        <source>Volume of must A</source>
+        <translation>Objętość moszczu A</translation>
+    </message>
 </context>
 <context>
     <name>book</name>
@@ -1817,8 +1821,8 @@
         <translation>Ciężar końcowy (FG)</translation>
     </message>
     <message>
-        <source>Gravity lost</source>
-        <translation>Spadek ciężaru</translation>
+        <source>Degrees of gravity lost</source>
+        <translation>Utracone stopnie gęstości</translation>
     </message>
     <message>
         <source>Factor from the excise table</source>

@@ -47,11 +47,11 @@ void TestWineCommands::text_data() {
     QTest::addColumn<QStringList>("expectedLines");
     // clang-format off
     // 1057 − 1018 = 39 degrees × 0.130 = 5.07 % (the excise table's worked example).
-    QTest::newRow("abv") << "abv 1.057 1.018" << false << QStringList{"Alcohol from two readings", "Original gravity (OG): 1.057", "Final gravity (FG): 1.018", u8"Gravity lost: 39.0 °Oe", "Factor from the excise table: 0.130", "Alcohol: 5.07 %"};
+    QTest::newRow("abv") << "abv 1.057 1.018" << false << QStringList{"Alcohol from two readings", "Original gravity (OG): 1.057", "Final gravity (FG): 1.018", u8"Degrees of gravity lost: 39.0 °Oe", "Factor from the excise table: 0.130", "Alcohol: 5.07 %"};
     QTest::newRow("abv on the Oechsle scale") << "abv 57 18 --scale oe" << false << QStringList{u8"Original gravity (OG): 1.0570 (57 °Oe)", "Alcohol: 5.07 %"};
-    QTest::newRow("abv, Polish, decimal comma") << "abv 1,057 1,018" << true << QStringList{u8"Alkohol z dwóch odczytów", u8"Ciężar początkowy (OG): 1,057", u8"Spadek ciężaru: 39,0 °Oe", u8"Współczynnik z tabeli akcyzowej: 0,130", "Alkohol: 5,07 %"};
+    QTest::newRow("abv, Polish, decimal comma") << "abv 1,057 1,018" << true << QStringList{u8"Alkohol z dwóch odczytów", u8"Ciężar początkowy (OG): 1,057", u8"Utracone stopnie gęstości: 39,0 °Oe", u8"Współczynnik z tabeli akcyzowej: 0,130", "Alkohol: 5,07 %"};
     QTest::newRow("abv, English with a decimal comma") << "abv 1.057 1.018 --decimal-comma" << false << QStringList{"Alcohol: 5,07 %"};
-    QTest::newRow("abv, dry wine below 1.000") << "abv 1.095 0.998" << false << QStringList{"Final gravity (FG): 0.998", u8"Gravity lost: 97.0 °Oe", "Alcohol: 13.10 %"};
+    QTest::newRow("abv, dry wine below 1.000") << "abv 1.095 0.998" << false << QStringList{"Final gravity (FG): 0.998", u8"Degrees of gravity lost: 97.0 °Oe", "Alcohol: 13.10 %"};
     // 12.9 and 6.4 °Bx with the brewers' factor 1.04: specific gravity 1.0118.
     QTest::newRow("refractometer") << "refractometer 12.9 6.4 --factor 1.04" << false << QStringList{"Refractometer during fermentation", u8"Reading before fermentation: 12.9 °Bx", "Refractometer correction factor: 1.04", "Specific gravity now: 1.0118"};
     QTest::newRow("refractometer, Polish") << "refractometer 12,9 6,4 --factor 1,04" << true << QStringList{"Refraktometr w czasie fermentacji", u8"Gęstość teraz: 1,0118"};
