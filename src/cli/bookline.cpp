@@ -7,6 +7,7 @@
 #include "core/numbertext.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -163,10 +164,20 @@ long long Now() {
            now.time().minute();
 }
 
+// A date or a moment written in the form asked for, but one the calendar or the clock has not:
+// "2026-02-30", "2026-10-10T25:00".
+bool InTheFormOnly(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2})?$"));
+    return form.match(text).hasMatch();
+}
+
 long long At(const BookLine& line) {
     if (!line.Has("--at"))
         return Now();
     const std::optional<long long> at = ParseMoment(line.Value("--at").toStdString());
+    if (!at && InTheFormOnly(line.Value("--at")))
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 %2: there is no such day or time"),
+                       {QStringLiteral("--at"), line.Value("--at")});
     if (!at)
         throw BadInput(
             QT_TRANSLATE_NOOP("orvelocalc", "--at takes YYYY-MM-DD or YYYY-MM-DDTHH:MM, not '%1'"),
@@ -223,6 +234,10 @@ Batch NewBatch(const BookLine& line) {
     batch.started = Today();
     if (line.Has("--started")) {
         const std::optional<long long> day = ParseDay(line.Value("--started").toStdString());
+        if (!day && InTheFormOnly(line.Value("--started")) &&
+            !line.Value("--started").contains(QLatin1Char('T')))
+            throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 %2: there is no such day or time"),
+                           {QStringLiteral("--started"), line.Value("--started")});
         if (!day)
             throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "--started takes YYYY-MM-DD, not '%1'"),
                            {line.Value("--started")});

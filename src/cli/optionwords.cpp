@@ -9,9 +9,23 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace orvelo::cli {
+
+namespace {
+
+bool IsNumber(const std::string& text) {
+    try {
+        ParseNumber(text.size() > 1 && text.front() == '-' ? text.substr(1) : text, '.');
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 std::string Quoted(const QString& text) {
     return "'" + text.toStdString() + "'";
@@ -71,6 +85,14 @@ Extended ParseOptionNumber(const QString& option, const QString& text, char sepa
     try {
         value = ParseNumber(negative ? plain.substr(1) : plain, '.');
     } catch (const ConversionError&) {
+        // A decimal comma where the point is in use: say how to have the comma taken.
+        std::string pointed = plain;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        if (separator == '.' && pointed != plain && IsNumber(pointed))
+            throw BadInput(QT_TRANSLATE_NOOP("orvelocalc",
+                                             "%1 takes a number with a decimal point, not '%2' "
+                                             "(with --decimal-comma it takes a comma)"),
+                           {option, text});
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 takes a number, not '%2'"),
                        {option, text});
     }

@@ -3051,5 +3051,13 @@
         <source>The must weight %1 is outside %2 to %3 on this scale; the results are for %4.</source>
         <translation>The must weight %1 is outside %2 to %3 on this scale; the results are for %4.</translation>
     </message>
+    <message>
+        <source>%1 takes a number with a decimal point, not &apos;%2&apos; (with --decimal-comma it takes a comma)</source>
+        <translation>%1 takes a number with a decimal point, not &apos;%2&apos; (with --decimal-comma it takes a comma)</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no such day or time</source>
+        <translation>%1 %2: there is no such day or time</translation>
+    </message>
 </context>
 </TS>

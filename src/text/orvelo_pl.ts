@@ -3052,5 +3052,13 @@
         <source>The must weight %1 is outside %2 to %3 on this scale; the results are for %4.</source>
         <translation>Wartość %1 jest poza zakresem tej skali (od %2 do %3); wyniki są dla %4.</translation>
     </message>
+    <message>
+        <source>%1 takes a number with a decimal point, not &apos;%2&apos; (with --decimal-comma it takes a comma)</source>
+        <translation>%1 przyjmuje liczbę z kropką dziesiętną, nie &apos;%2&apos; (z --decimal-comma przyjmuje przecinek)</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no such day or time</source>
+        <translation>%1 %2: nie ma takiego dnia ani godziny</translation>
+    </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@ void TestArguments::optionNumberRefused_data() {
     QTest::newRow("negative") << "-1" << ',' << "must not be negative";
     QTest::newRow("negative with comma") << "-0,5" << ',' << "must not be negative";
     // Where a point is in use, a comma is a thousands separator to some: not taken.
-    QTest::newRow("comma where a point is in use") << "3,4" << '.' << "takes a number, not '3,4'";
+    QTest::newRow("comma where a point is in use") << "3,4" << '.' << "takes a number with a decimal point, not '3,4'";
     QTest::newRow("plus sign") << "+1" << ',' << "takes a number";
     QTest::newRow("exponent") << "1e3" << ',' << "takes a number";
     QTest::newRow("two separators") << "3,4.5" << ',' << "takes a number";

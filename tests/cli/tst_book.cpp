@@ -181,7 +181,9 @@ void TestBook::badInputChangesNothing_data() {
     QTest::newRow("a pH out of range") << QStringList{"add", "reading", "1", "--ph", "9"} << "--ph 9 is outside 2 to 5";
     QTest::newRow("a reading of nothing") << QStringList{"add", "reading", "1", "--note", "x"} << "a reading needs";
     QTest::newRow("temperature alone") << QStringList{"add", "reading", "1", "--temp", "20"} << "--temp is the temperature";
-    QTest::newRow("a bad date") << QStringList{"add", "reading", "1", "--ph", "3.3", "--at", "2026-02-30"} << "--at takes";
+    QTest::newRow("no such day") << QStringList{"add", "reading", "1", "--ph", "3.3", "--at", "2026-02-30"} << "--at 2026-02-30: there is no such day or time";
+    QTest::newRow("no such hour") << QStringList{"add", "reading", "1", "--ph", "3.3", "--at", "2026-10-10T25:00"} << "--at 2026-10-10T25:00: there is no such day or time";
+    QTest::newRow("a date the other way round") << QStringList{"add", "reading", "1", "--ph", "3.3", "--at", "30.02.2026"} << "--at takes";
     QTest::newRow("a negative amount") << QStringList{"add", "addition", "1", "--what", "sugar", "--amount", "-2", "--unit", "kg"} << "must not be negative";
     QTest::newRow("an unknown unit") << QStringList{"add", "addition", "1", "--what", "sugar", "--amount", "2", "--unit", "lb"} << "unknown unit 'lb'";
     QTest::newRow("an addition without its amount") << QStringList{"add", "addition", "1", "--what", "sugar", "--unit", "kg"} << "needs --what, --amount and --unit";
@@ -192,12 +194,14 @@ void TestBook::badInputChangesNothing_data() {
     QTest::newRow("a name twice") << QStringList{"new", "Open"} << "there is already a batch 'Open'";
     QTest::newRow("an unknown kind") << QStringList{"new", "X", "--kind", "orange"} << "unknown kind 'orange'";
     QTest::newRow("a bad start") << QStringList{"new", "X", "--started", "20.09.2026"} << "--started takes";
+    QTest::newRow("a start on no day") << QStringList{"new", "X", "--started", "2026-13-01"} << "--started 2026-13-01: there is no such day or time";
+    QTest::newRow("a start with a time") << QStringList{"new", "X", "--started", "2026-09-20T10:00"} << "--started takes";
     QTest::newRow("export of what") << QStringList{"export", "--csv"} << "a BATCH or --all";
     QTest::newRow("export as what") << QStringList{"export", "--all"} << "--csv or --json";
     QTest::newRow("import of nothing") << QStringList{"import", "/nonexistent/file.json"} << "cannot read";
     QTest::newRow("an unknown language") << QStringList{"batches", "--lang", "de"} << "unknown language 'de'";
-    QTest::newRow("a comma in an English run") << QStringList{"add", "racking", "1", "--volume", "21,5"} << "--volume takes a number, not '21,5'";
-    QTest::newRow("a comma in a must weight") << QStringList{"add", "reading", "1", "--sg", "1,05"} << "--sg takes a number, not '1,05'";
+    QTest::newRow("a comma in an English run") << QStringList{"add", "racking", "1", "--volume", "21,5"} << "--volume takes a number with a decimal point, not '21,5'";
+    QTest::newRow("a comma in a must weight") << QStringList{"add", "reading", "1", "--sg", "1,05"} << "--sg takes a number with a decimal point, not '1,05'";
     // clang-format on
 }
 
@@ -215,6 +219,7 @@ void TestBook::badInputInPolish_data() {
     QTest::newRow("a pH out of range") << QStringList{"add", "reading", "1", "--ph", "9"} << "--ph 9 jest poza zakresem od 2 do 5";
     QTest::newRow("a gravity out of range") << QStringList{"add", "reading", "1", "--sg", "1,5"} << "cukrowość moszczu 1.5 jest poza zakresem";
     QTest::newRow("not a number") << QStringList{"add", "racking", "1", "--volume", "dużo"} << "--volume przyjmuje liczbę, nie 'dużo'";
+    QTest::newRow("no such day") << QStringList{"add", "reading", "1", "--ph", "3,3", "--at", "2026-02-29"} << "--at 2026-02-29: nie ma takiego dnia ani godziny";
     QTest::newRow("a negative amount") << QStringList{"add", "addition", "1", "--what", "cukier", "--amount", "-2", "--unit", "kg"} << "--amount nie może";
     QTest::newRow("a closed batch") << QStringList{"add", "note", "Closed", "--text", "x"} << "nastaw 'Closed' jest zamknięty";
     QTest::newRow("a name twice") << QStringList{"new", "Open"} << "nastaw 'Open' już istnieje";

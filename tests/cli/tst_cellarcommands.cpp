@@ -213,8 +213,8 @@ void TestCellarCommands::badInput_data() {
     QTest::newRow("an option given twice") << "fortify --volume 10 --volume 12 --wine 12 --spirit 40 --to 20" << "given twice" << u8"opcja '--volume' podana dwa razy";
     QTest::newRow("an unknown option") << "fortify --volume 10 --wine 12 --spirit 40 --to 20 --fast" << "unknown option '--fast'" << u8"nieznana opcja '--fast'";
     // A comma is a decimal separator only where it is the one in use.
-    QTest::newRow("a comma where a point is in use") << "acid convert 4,0 --from sulphuric --decimal-point" << "VALUE takes a number, not '4,0'" << u8"VALUE przyjmuje liczbę, nie '4,0'";
-    QTest::newRow("a comma in a dilute reading, point in use") << "dilute --volume 10 --from brix 20,5 --to brix 18 --decimal-point" << "--from takes a number, not '20,5'" << u8"--from przyjmuje liczbę, nie '20,5'";
+    QTest::newRow("a comma where a point is in use") << "acid convert 4,0 --from sulphuric --decimal-point" << "VALUE takes a number with a decimal point, not '4,0'" << u8"VALUE przyjmuje liczbę z kropką dziesiętną, nie '4,0'";
+    QTest::newRow("a comma in a dilute reading, point in use") << "dilute --volume 10 --from brix 20,5 --to brix 18 --decimal-point" << "--from takes a number with a decimal point, not '20,5'" << u8"--from przyjmuje liczbę z kropką dziesiętną, nie '20,5'";
     QTest::newRow("too many arguments") << "nutrient 5 --volume 10 --yan 100 --to 150" << "too many arguments for nutrient" << u8"za dużo argumentów dla nutrient";
     // clang-format on
 }

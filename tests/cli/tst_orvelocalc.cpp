@@ -729,7 +729,7 @@ void TestOrvelocalc::badInput_data() {
     QTest::newRow("comma and point, Polish with a decimal point") << Split("must kmw 12,5.1 --decimal-point") << true << u8"'12,5.1' nie jest poprawną liczbą.";
     QTest::newRow("two separators, Polish") << Split("must oe 8,,0") << true << u8"'8,,0' nie jest poprawną liczbą.";
     QTest::newRow("comma forced on") << Split("must brix 1.5,1 --decimal-comma") << false << "'1.5,1' is not a valid floating point value.";
-    QTest::newRow("comma where a point is in use") << Split("so2 30 --volume 23,5") << false << "--volume takes a number, not '23,5'.";
+    QTest::newRow("comma where a point is in use") << Split("so2 30 --volume 23,5") << false << "--volume takes a number with a decimal point, not '23,5' (with --decimal-comma it takes a comma).";
     QTest::newRow("lone separator") << Split("must kmw .") << false << "'.' is not a valid floating point value.";
     QTest::newRow("letters as value") << Split("must brix 2O") << false << "'2O'";
     QTest::newRow("--temp above the table, JSON") << Split("must sg 1.08 --temp 45 --json") << false << "outside 10 to 35 °C";
@@ -739,9 +739,9 @@ void TestOrvelocalc::badInput_data() {
     QTest::newRow("gravity above the table") << Split("must sg 1.160 --temp 25") << false << "is 36.30 °Bx, which is outside 0 to 35 °Bx";
     QTest::newRow("gravity below water") << Split("must sg 0.990 --temp 25 --json") << false << "outside 0 to 35 °Bx";
     // abv's and sugar's must readings: a comma only where it is the separator in use.
-    QTest::newRow("abv, a comma in --temp, English") << Split("abv 1.0925 1.000 --temp 14,5") << false << "--temp takes a number, not '14,5'.";
-    QTest::newRow("sugar, a comma in --calibrated, English") << Split("sugar --volume 23 --from brix 20 --to brix 24 --temp 14 --calibrated 15,5") << false << "--calibrated takes a number, not '15,5'.";
-    QTest::newRow("abv, a comma in --temp, Polish with a point") << Split("abv 1.0925 1.000 --temp 14,5 --decimal-point") << true << u8"--temp przyjmuje liczbę, nie '14,5'.";
+    QTest::newRow("abv, a comma in --temp, English") << Split("abv 1.0925 1.000 --temp 14,5") << false << "--temp takes a number with a decimal point, not '14,5' (with --decimal-comma it takes a comma).";
+    QTest::newRow("sugar, a comma in --calibrated, English") << Split("sugar --volume 23 --from brix 20 --to brix 24 --temp 14 --calibrated 15,5") << false << "--calibrated takes a number with a decimal point, not '15,5' (with --decimal-comma it takes a comma).";
+    QTest::newRow("abv, a comma in --temp, Polish with a point") << Split("abv 1.0925 1.000 --temp 14,5 --decimal-point") << true << u8"--temp przyjmuje liczbę z kropką dziesiętną, nie '14,5' (z --decimal-comma przyjmuje przecinek).";
     QTest::newRow("gravity with two points on a comma locale") << Split("must sg 1.08.3 --explain") << true << u8"'1.08.3' nie jest poprawną liczbą.";
     // clang-format on
 }
