@@ -63,14 +63,22 @@ std::string ScaleKeywords() {
 
 char SeparatorOf(const QStringList& arguments, char fallback) {
     char separator = fallback;
+    bool comma = false;
+    bool point = false;
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--"))
             break;
-        if (argument == QLatin1String("--decimal-comma"))
-            separator = ',';
-        else if (argument == QLatin1String("--decimal-point"))
-            separator = '.';
+        comma = comma || argument == QLatin1String("--decimal-comma");
+        point = point || argument == QLatin1String("--decimal-point");
     }
+    // Which one was meant cannot be told, and each reads the same figures differently.
+    if (comma && point)
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "--decimal-comma and --decimal-point are "
+                                                       "two separators; give one of them"));
+    if (comma)
+        separator = ',';
+    if (point)
+        separator = '.';
     return separator;
 }
 

@@ -215,9 +215,10 @@ const char* const UsageOptions = R"(Options:
   --version         print the version
 
 Every number is written with the decimal separator in use (the system locale's, or as
---decimal-comma or --decimal-point says) or with '.', which no locale here puts between
-thousands; numbers are printed with the separator in use. TARGET takes digits only, as the
-window's entry does. Each option is given once; an option given twice is bad input.
+--decimal-comma or --decimal-point says; not both) or with '.', which no locale here puts
+between thousands; numbers are printed with the separator in use. TARGET takes digits only, as
+the window's entry does, and not an empty one. Each option is given once; an option given twice
+is bad input.
 
 )";
 

@@ -3059,5 +3059,9 @@
         <source>%1 %2: there is no such day or time</source>
         <translation>%1 %2: there is no such day or time</translation>
     </message>
+    <message>
+        <source>--decimal-comma and --decimal-point are two separators; give one of them</source>
+        <translation>--decimal-comma and --decimal-point are two separators; give one of them</translation>
+    </message>
 </context>
 </TS>

@@ -3060,5 +3060,9 @@
         <source>%1 %2: there is no such day or time</source>
         <translation>%1 %2: nie ma takiego dnia ani godziny</translation>
     </message>
+    <message>
+        <source>--decimal-comma and --decimal-point are two separators; give one of them</source>
+        <translation>--decimal-comma i --decimal-point to dwa różne separatory; podaj jeden z nich</translation>
+    </message>
 </context>
 </TS>

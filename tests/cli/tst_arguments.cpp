@@ -240,7 +240,6 @@ void TestArguments::languageAndSeparator_data() {
     QTest::newRow("--lang=en") << "pl" << ',' << Split("--lang=en") << "en" << ',';
     QTest::newRow("--decimal-comma") << "en" << '.' << Split("--decimal-comma") << "en" << ',';
     QTest::newRow("--decimal-point") << "pl" << ',' << Split("--decimal-point") << "pl" << '.';
-    QTest::newRow("last separator option wins") << "en" << '.' << Split("--decimal-point --decimal-comma") << "en" << ',';
     // clang-format on
 }
 

@@ -716,6 +716,12 @@ void TestOrvelocalc::badInput_data() {
     QTest::newRow("negative target") << Split("so2 -5") << false << "'-5'";
     QTest::newRow("missing target") << Split("so2") << false << "TARGET";
     QTest::newRow("empty target") << QStringList{"so2", ""} << false << "SO2 target is empty";
+    // Both separators: the same figures would read differently under each.
+    QTest::newRow("both separators, so2") << Split("so2 30 --volume 2,5 --decimal-comma --decimal-point") << false << "--decimal-comma and --decimal-point are two separators; give one of them";
+    QTest::newRow("both separators, abv") << Split("abv 1.05 1.01 --decimal-point --decimal-comma") << false << "two separators";
+    QTest::newRow("both separators, acid") << Split("acid convert 4 --decimal-comma --decimal-point") << false << "two separators";
+    QTest::newRow("both separators, book") << Split("book batches --decimal-comma --decimal-point") << false << "two separators";
+    QTest::newRow("both separators, Polish") << Split("must brix 20 --decimal-point --decimal-comma") << true << u8"--decimal-comma i --decimal-point to dwa różne separatory";
     QTest::newRow("empty must value") << QStringList{"must", "sg", ""} << false << "must value is empty";
     QTest::newRow("empty must value, Polish") << QStringList{"must", "brix", ""} << true << u8"wartość moszczu jest pusta";
     QTest::newRow("pH out of range") << Split("so2 --ph 5") << false << "2.5 to 4.5";
