@@ -127,9 +127,7 @@ void ApplyOption(const QString& name, const QString& value, Request& request,
         collected.so2Only << name;
         collected.agents << name;
     } else if (name == QLatin1String("--volume")) {
-        request.litres = ParseOptionNumber(name, value, request.decimalSeparator);
-        if (request.litres == 0)
-            throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "--volume must be more than 0 litres"));
+        request.litres = ParseLitres(name, value, request.decimalSeparator);
         request.hasVolume = true;
         collected.so2Only << name;
     } else {

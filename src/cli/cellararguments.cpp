@@ -348,9 +348,8 @@ void ReadJobFigures(const CellarLine& line, CellarRequest& request) {
     if (!line.positional.isEmpty())
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "too many arguments for %1: '%2'"),
                        {JobName(request.job), line.positional.first()});
-    request.litres = NumberOf(line, "--volume", separator);
-    if (request.litres == 0)
-        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "--volume must be more than 0 litres"));
+    request.litres = ParseLitres(QStringLiteral("--volume"),
+                                 line.values.value(QStringLiteral("--volume")).first(), separator);
     switch (request.job) {
     case CellarJob::AcidRaise:
     case CellarJob::AcidLower:

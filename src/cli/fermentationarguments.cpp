@@ -144,9 +144,7 @@ void ApplyOption(Request& request, SugarValues& sugar, const GivenOption& option
                                              "for grape must, 1.04 for wort)"),
                            {value});
     } else if (name == QLatin1String("--volume")) {
-        request.litres = ParseOptionNumber(name, value, request.decimalSeparator);
-        if (request.litres == 0)
-            throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "--volume must be more than 0 litres"));
+        request.litres = ParseLitres(name, value, request.decimalSeparator);
         request.hasVolume = true;
     } else if (name == QLatin1String("--from")) {
         sugar.from = option.values;

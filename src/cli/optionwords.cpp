@@ -1,6 +1,7 @@
 #include "cli/optionwords.h"
 
 #include "cli/request.h"
+#include "core/batchentry.h"
 #include "core/mustcorrection.h"
 #include "core/numbertext.h"
 #include "core/scales.h"
@@ -110,6 +111,19 @@ Extended ParseOptionNumber(const QString& option, const QString& text, char sepa
     if (value > static_cast<Extended>(DBL_MAX))
         throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 is too large: '%2'"), {option, text});
     return value;
+}
+
+Extended ParseLitres(const QString& option, const QString& text, char separator) {
+    const Extended litres = ParseOptionNumber(option, text, separator);
+    if (litres == 0)
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "--volume must be more than 0 litres"));
+    const QuantityRule& rule = RuleOf(BatchQuantity::Litres);
+    if (litres < rule.lowest || litres > rule.highest)
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc",
+                                         "%1 %2 l is outside %3 to %4 l, the volumes the window "
+                                         "takes"),
+                       {option, text, General(rule.lowest), General(rule.highest)});
+    return litres;
 }
 
 Extended ParseSignedCelsius(const QString& option, const QString& text, char separator) {

@@ -44,6 +44,10 @@ char SeparatorOf(const QStringList& arguments, char fallback);
 // names the option in messages.
 Extended ParseOptionNumber(const QString& option, const QString& text, char separator);
 
+// A batch's volume in litres: more than nothing, and within what the window's pages take for
+// one (BatchQuantity::Litres), so that both answer the same question.
+Extended ParseLitres(const QString& option, const QString& text, char separator);
+
 // A temperature in °C; below zero is a temperature too, refused by the range that applies.
 Extended ParseSignedCelsius(const QString& option, const QString& text, char separator);
 // A hydrometer's temperature in °C, within the table of corrections for sugar solutions.

@@ -177,7 +177,7 @@ mg/l of yeast-assimilable nitrogen.
 
 const char* const UsageOptions = R"(Options:
   --volume LITRES   also show the amounts for a batch of LITRES litres (so2); the must's
-                    or the wine's volume (sugar and the cellar commands)
+                    or the wine's volume (sugar and the cellar commands); 0.1 to 10000
   --scale SCALE     the scale of abv's readings (default sg)
   --factor F        the refractometer's correction factor (default 1.00, for grape must)
   --from SCALE VALUE

@@ -3063,5 +3063,9 @@
         <source>--decimal-comma and --decimal-point are two separators; give one of them</source>
         <translation>--decimal-comma and --decimal-point are two separators; give one of them</translation>
     </message>
+    <message>
+        <source>%1 %2 l is outside %3 to %4 l, the volumes the window takes</source>
+        <translation>%1 %2 l is outside %3 to %4 l, the volumes the window takes</translation>
+    </message>
 </context>
 </TS>

@@ -3064,5 +3064,9 @@
         <source>--decimal-comma and --decimal-point are two separators; give one of them</source>
         <translation>--decimal-comma i --decimal-point to dwa różne separatory; podaj jeden z nich</translation>
     </message>
+    <message>
+        <source>%1 %2 l is outside %3 to %4 l, the volumes the window takes</source>
+        <translation>%1 %2 l jest poza zakresem od %3 do %4 l, jaki przyjmuje okno programu</translation>
+    </message>
 </context>
 </TS>

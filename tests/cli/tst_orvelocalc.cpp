@@ -208,6 +208,7 @@ void TestOrvelocalc::so2Text_data() {
     QTest::newRow("English") << "so2 30" << false << QStringList{u8"Dosage of SO₂", u8"to get free SO₂: 30 mg/l"};
     QTest::newRow("clamped target") << "so2 0" << false << QStringList{u8"to get free SO₂: 1 mg/l", "The target 0 mg/l is outside 1 to 400 mg/l; the table is for 1 mg/l."};
     QTest::newRow("target above the range") << "so2 401" << false << QStringList{u8"to get free SO₂: 400 mg/l", "The target 401 mg/l is outside 1 to 400 mg/l; the table is for 400 mg/l."};
+    QTest::newRow("the largest batch") << "so2 30 --volume 10000" << false << QStringList{u8"to get free SO₂: 30 mg/l"};
     QTest::newRow("twenty nines") << "so2 99999999999999999999" << false << QStringList{u8"to get free SO₂: 400 mg/l", "The target 99999999999999999999 mg/l is outside 1 to 400 mg/l; the table is for 400 mg/l."};
     QTest::newRow("Polish") << "so2 030" << true << QStringList{u8"Dawkowanie SO₂", u8"wolne SO₂: 030 mg/l"};
     QTest::newRow("Polish, above the range") << "so2 500" << true << QStringList{u8"wolne SO₂: 400 mg/l", u8"Wartość 500 mg/l jest poza zakresem od 1 do 400 mg/l; tabela jest dla 400 mg/l."};
@@ -716,6 +717,12 @@ void TestOrvelocalc::badInput_data() {
     QTest::newRow("negative target") << Split("so2 -5") << false << "'-5'";
     QTest::newRow("missing target") << Split("so2") << false << "TARGET";
     QTest::newRow("empty target") << QStringList{"so2", ""} << false << "SO2 target is empty";
+    // The volumes the window's pages take for a batch, 0.1 to 10000 l, on every command.
+    QTest::newRow("a volume above the window's") << Split("so2 30 --volume 10001") << false << "--volume 10001 l is outside 0.1 to 10000 l, the volumes the window takes";
+    QTest::newRow("thirty-five digits of volume") << Split("so2 30 --volume 99999999999999999999999999999999999") << false << "is outside 0.1 to 10000 l";
+    QTest::newRow("a volume below the window's") << Split("sugar --volume 0.05 --from brix 18 --to brix 22") << false << "--volume 0.05 l is outside 0.1 to 10000 l";
+    QTest::newRow("a cellar volume above the window's") << Split("acid raise --volume 20000 --ta 5 --to 6") << false << "--volume 20000 l is outside";
+    QTest::newRow("a volume above the window's, Polish") << Split("so2 30 --volume 12000") << true << u8"--volume 12000 l jest poza zakresem od 0.1 do 10000 l";
     // Both separators: the same figures would read differently under each.
     QTest::newRow("both separators, so2") << Split("so2 30 --volume 2,5 --decimal-comma --decimal-point") << false << "--decimal-comma and --decimal-point are two separators; give one of them";
     QTest::newRow("both separators, abv") << Split("abv 1.05 1.01 --decimal-point --decimal-comma") << false << "two separators";
