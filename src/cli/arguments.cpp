@@ -2,6 +2,7 @@
 
 #include "cli/fermentationarguments.h"
 #include "cli/optionwords.h"
+#include "core/batchentry.h"
 #include "core/molecularso2.h"
 #include "core/mustcorrection.h"
 #include "core/numbertext.h"
@@ -158,6 +159,15 @@ void CheckPKTable(Request& request, const Collected& collected) {
     }
 }
 
+// A figure of the pH addition held to what the batch page takes for it.
+void CheckAsTheWindow(const QString& option, Extended value, BatchQuantity quantity) {
+    const QuantityRule& rule = RuleOf(quantity);
+    if (value < rule.lowest || value > rule.highest)
+        throw BadInput(QT_TRANSLATE_NOOP("orvelocalc", "%1 %2 mg/l is outside %3 to %4 mg/l, the "
+                                                       "figures the window takes"),
+                       {option, General(value), General(rule.lowest), General(rule.highest)});
+}
+
 void CheckSo2(Request& request, const Collected& collected) {
     const QStringList& args = collected.positional;
     if (!collected.mustOnly.isEmpty())
@@ -180,6 +190,10 @@ void CheckSo2(Request& request, const Collected& collected) {
                                              "pH %1 is outside 2.5 to 4.5, the range of wine and "
                                              "must"),
                            {General(request.ph)});
+        CheckAsTheWindow(QStringLiteral("--molecular"), request.molecular,
+                         BatchQuantity::MolecularSO2);
+        CheckAsTheWindow(QStringLiteral("--current"), request.current,
+                         BatchQuantity::CurrentFreeSO2);
         if (request.hasAlcohol)
             CheckPKTable(request, collected);
         return;

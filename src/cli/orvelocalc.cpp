@@ -110,8 +110,9 @@ const char* const UsageCommands = R"(Usage: orvelocalc so2 TARGET [--volume LITR
 
 so2 prints the sulphite dosage table for adding TARGET mg/l of free SO2, kept within 1 to 400
 as in the program's window. With --ph it works out TARGET: the free SO2 that gives M mg/l of
-molecular SO2 (default 0.8) at pH PH (2.5 to 4.5) is M x (1 + 10^(PH - 1.81)); less the FREE
-mg/l already in the wine (default 0), rounded up to a whole mg/l, that is the addition.
+molecular SO2 (default 0.8; 0.1 to 3) at pH PH (2.5 to 4.5) is M x (1 + 10^(PH - 1.81)); less
+the FREE mg/l already in the wine (default 0; up to 400), rounded up to a whole mg/l, that is the
+addition.
 1.81 is the usual pK of SO2 for wine; with --alcohol the pK comes instead from the OIV table
 (method OIV-MA-AS323-04C, Table 1) for %VOL of alcohol (0 to 15) at --temp CELSIUS (0 to 40,
 default 20), read between its entries. The table starts at 20 °C: a colder wine is taken at

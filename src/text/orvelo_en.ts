@@ -3067,5 +3067,9 @@
         <source>%1 %2 l is outside %3 to %4 l, the volumes the window takes</source>
         <translation>%1 %2 l is outside %3 to %4 l, the volumes the window takes</translation>
     </message>
+    <message>
+        <source>%1 %2 mg/l is outside %3 to %4 mg/l, the figures the window takes</source>
+        <translation>%1 %2 mg/l is outside %3 to %4 mg/l, the figures the window takes</translation>
+    </message>
 </context>
 </TS>

@@ -3068,5 +3068,9 @@
         <source>%1 %2 l is outside %3 to %4 l, the volumes the window takes</source>
         <translation>%1 %2 l jest poza zakresem od %3 do %4 l, jaki przyjmuje okno programu</translation>
     </message>
+    <message>
+        <source>%1 %2 mg/l is outside %3 to %4 mg/l, the figures the window takes</source>
+        <translation>%1 %2 mg/l jest poza zakresem od %3 do %4 mg/l, jaki przyjmuje okno programu</translation>
+    </message>
 </context>
 </TS>

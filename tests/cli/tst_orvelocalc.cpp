@@ -717,6 +717,11 @@ void TestOrvelocalc::badInput_data() {
     QTest::newRow("negative target") << Split("so2 -5") << false << "'-5'";
     QTest::newRow("missing target") << Split("so2") << false << "TARGET";
     QTest::newRow("empty target") << QStringList{"so2", ""} << false << "SO2 target is empty";
+    // The pH addition's figures as the batch page takes them.
+    QTest::newRow("no molecular SO2") << Split("so2 --ph 3.4 --molecular 0") << false << "--molecular 0 mg/l is outside 0.1 to 3 mg/l, the figures the window takes";
+    QTest::newRow("molecular SO2 no wine holds") << Split("so2 --ph 3.4 --molecular 50") << false << "--molecular 50 mg/l is outside 0.1 to 3 mg/l";
+    QTest::newRow("more free SO2 in the wine than the page takes") << Split("so2 --ph 3.4 --current 401") << false << "--current 401 mg/l is outside 0 to 400 mg/l";
+    QTest::newRow("molecular SO2, Polish") << Split("so2 --ph 3,4 --molecular 3,5") << true << u8"--molecular 3.5 mg/l jest poza zakresem od 0.1 do 3 mg/l";
     // The volumes the window's pages take for a batch, 0.1 to 10000 l, on every command.
     QTest::newRow("a volume above the window's") << Split("so2 30 --volume 10001") << false << "--volume 10001 l is outside 0.1 to 10000 l, the volumes the window takes";
     QTest::newRow("thirty-five digits of volume") << Split("so2 30 --volume 99999999999999999999999999999999999") << false << "is outside 0.1 to 10000 l";
