@@ -85,16 +85,9 @@ Extended GravityOfReading(Scale scale, Extended reading, const char* name) {
     return gravity;
 }
 
-// A gravity as typed, with at least the three decimals a hydrometer shows ("1.090").
-std::string GravityText(Extended gravity, char separator) {
-    const std::string three = FormatNumber(gravity, "0.000", separator);
-    const std::string general = FormatGeneral(gravity, separator);
-    return general.size() > three.size() ? general : three;
-}
-
 std::string GravityLine(Scale scale, Extended reading, Extended gravity, char separator) {
     if (scale == GravityEntry)
-        return GravityText(reading, separator);
+        return FormatGravity(reading, separator);
     return FormatNumber(gravity, "0.0000", separator) + " (" +
            ReadingText(scale, reading, separator) + ")";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dosage.h"
 #include "core/extended.h"
 #include "core/scales.h"
 
@@ -92,8 +93,8 @@ std::optional<Extended> CurrentVolume(const Batch& batch, const std::vector<Book
 // to the hydrometer correction's (HydrometerLowestCelsius to HydrometerHighestCelsius).
 inline constexpr Extended ReadingLowestPh = 2;
 inline constexpr Extended ReadingHighestPh = 5;
-inline constexpr Extended ReadingHighestFreeSO2 = 400; // mg/l, the most the SO2 page takes
-inline constexpr Extended ReadingHighestAcidity = 50;  // g/l as tartaric acid
+inline constexpr Extended ReadingHighestFreeSO2 = DosageHighest; // mg/l, as the SO2 page
+inline constexpr Extended ReadingHighestAcidity = 50;            // g/l as tartaric acid
 
 // The specific gravity (20 °C / 20 °C) a reading's must weight stands for: a gravity or an
 // Oechsle reading read at another temperature is first brought to 20 °C; the other scales go

@@ -188,4 +188,10 @@ std::string FormatSignificant(Extended value, int digits, char decimalSeparator)
     return (value < 0 ? "-" : "") + PlainText(kept, exponent, decimalSeparator);
 }
 
+std::string FormatGravity(Extended gravity, char decimalSeparator) {
+    const std::string three = FormatNumber(gravity, "0.000", decimalSeparator);
+    const std::string general = FormatGeneral(gravity, decimalSeparator);
+    return general.size() > three.size() ? general : three;
+}
+
 } // namespace orvelo

@@ -25,4 +25,8 @@ std::string FormatGeneral(Extended value, char decimalSeparator);
 // "2370000". Whole numbers have no separator.
 std::string FormatSignificant(Extended value, int digits, char decimalSeparator);
 
+// A specific gravity as a reading is written: at least the three decimals a hydrometer shows
+// ("1.090"), more where the value has them ("1.0925").
+std::string FormatGravity(Extended gravity, char decimalSeparator);
+
 } // namespace orvelo

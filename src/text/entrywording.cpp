@@ -20,12 +20,6 @@ QString Number(Extended value, char separator) {
     return FromCore(FormatGeneral(value, separator));
 }
 
-QString GravityText(Extended gravity, char separator) {
-    const std::string three = FormatNumber(gravity, "0.000", separator);
-    const std::string general = FormatGeneral(gravity, separator);
-    return FromCore(general.size() > three.size() ? general : three);
-}
-
 // Tablets are counted, and a count takes its noun's plural form: "1 tablet", "5 tabletek".
 QString AmountText(const BookEntry& addition, char separator) {
     if (addition.unit != "tablets")
@@ -75,9 +69,10 @@ QString ScaleMark(Scale scale) {
 QString MustWeightText(const BookEntry& reading, char separator) {
     if (!reading.mustWeight || !reading.scale)
         return {};
-    QString text = (*reading.scale == GravityEntry ? GravityText(*reading.mustWeight, separator)
-                                                   : Number(*reading.mustWeight, separator)) +
-                   QLatin1Char(' ') + ScaleMark(*reading.scale);
+    QString text =
+        (*reading.scale == GravityEntry ? FromCore(FormatGravity(*reading.mustWeight, separator))
+                                        : Number(*reading.mustWeight, separator)) +
+        QLatin1Char(' ') + ScaleMark(*reading.scale);
     if (reading.celsius && *reading.celsius != 20)
         text += QLatin1Char(' ') +
                 Tr(QT_TRANSLATE_NOOP("book", "at %1 °C")).arg(Number(*reading.celsius, separator));

@@ -17,6 +17,14 @@ using orvelo::book::CellarBookStore;
 
 inline const QDateTime Harvest(QDate(2026, 9, 20), QTime(10, 0));
 
+// An empty reading at a moment written as the book writes one ("2026-09-20T11:00").
+inline orvelo::BookEntry readingAt(const char* at) {
+    orvelo::BookEntry entry;
+    entry.kind = orvelo::EntryKind::Reading;
+    entry.at = *orvelo::ParseMoment(at);
+    return entry;
+}
+
 // A book as `orvelocalc book` would leave it: a closed batch, then an open one with two
 // gravities, a pH and free SO2 on its latest reading, and a racking.
 inline void writeCellar(const QString& path) {

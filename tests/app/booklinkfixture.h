@@ -30,19 +30,13 @@ inline void writeBatches(const QString& path) {
         made.litres = litres;
         return store.AddBatch(made).id;
     };
-    const auto reading = [](const char* at) {
-        orvelo::BookEntry entry;
-        entry.kind = orvelo::EntryKind::Reading;
-        entry.at = *orvelo::ParseMoment(at);
-        return entry;
-    };
     const long long merlot = batch("Merlot", 23);
-    orvelo::BookEntry first = reading("2026-09-20T11:00");
+    orvelo::BookEntry first = readingAt("2026-09-20T11:00");
     first.scale = orvelo::GravityEntry;
     first.mustWeight = 1.090;
     first.celsius = 20;
     store.AddEntry(merlot, first);
-    orvelo::BookEntry racking = reading("2026-09-28T09:00");
+    orvelo::BookEntry racking = readingAt("2026-09-28T09:00");
     racking.kind = orvelo::EntryKind::Racking;
     racking.litres = 21;
     store.AddEntry(merlot, racking);
@@ -53,7 +47,7 @@ inline void writeBatches(const QString& path) {
     latest.freeSo2 = 18;
     store.AddEntry(merlot, latest);
     store.AddEntry(batch("Young", 10), first);
-    orvelo::BookEntry ph = reading("2026-09-21T08:00");
+    orvelo::BookEntry ph = readingAt("2026-09-21T08:00");
     ph.ph = 3.3;
     store.AddEntry(batch("Vat", 20000), ph);
     store.CloseBatch(batch("Cherry 2025", 10));

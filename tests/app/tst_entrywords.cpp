@@ -16,13 +16,6 @@ private slots:
 
 namespace {
 
-orvelo::BookEntry Reading(const char* at) {
-    orvelo::BookEntry entry;
-    entry.kind = orvelo::EntryKind::Reading;
-    entry.at = *orvelo::ParseMoment(at);
-    return entry;
-}
-
 orvelo::BookEntry Tablets(const char* at, orvelo::Extended count) {
     orvelo::BookEntry entry;
     entry.kind = orvelo::EntryKind::Addition;
@@ -42,24 +35,24 @@ void addVariedBatch(const QString& path) {
     batch.kind = orvelo::BatchKind::Red;
     batch.started = orvelo::DayNumber(2026, 9, 1);
     const long long id = store.AddBatch(batch).id;
-    orvelo::BookEntry gravity = Reading("2026-09-01T08:00");
+    orvelo::BookEntry gravity = readingAt("2026-09-01T08:00");
     gravity.scale = orvelo::GravityEntry;
     gravity.mustWeight = 1.0925;
     gravity.celsius = 14;
     store.AddEntry(id, gravity);
-    orvelo::BookEntry brix = Reading("2026-09-02T08:00");
+    orvelo::BookEntry brix = readingAt("2026-09-02T08:00");
     brix.scale = orvelo::Brix;
     brix.mustWeight = 22.5;
     brix.acidity = 6.5;
     store.AddEntry(id, brix);
-    orvelo::BookEntry oechsle = Reading("2026-09-03T08:00");
+    orvelo::BookEntry oechsle = readingAt("2026-09-03T08:00");
     oechsle.scale = orvelo::Oechsle;
     oechsle.mustWeight = 57;
     oechsle.celsius = 20;
     oechsle.ph = 3.45;
     oechsle.freeSo2 = 12;
     store.AddEntry(id, oechsle);
-    orvelo::BookEntry cnm = Reading("2026-09-04T08:00");
+    orvelo::BookEntry cnm = readingAt("2026-09-04T08:00");
     cnm.scale = orvelo::CNM;
     cnm.mustWeight = 18;
     store.AddEntry(id, cnm);

@@ -41,10 +41,6 @@ QString moment(long long minutes) {
     return QString::fromStdString(orvelo::MomentText(minutes)).replace(QLatin1Char('T'), ' ');
 }
 
-QString scaleMark(orvelo::Scale scale) {
-    return orvelo::ScaleMark(scale);
-}
-
 QString latestReading(const std::vector<orvelo::BookEntry>& sortedEntries, char separator) {
     for (auto it = sortedEntries.rbegin(); it != sortedEntries.rend(); ++it)
         if (it->kind == orvelo::EntryKind::Reading)

@@ -18,8 +18,6 @@ QString number(orvelo::Extended value, char separator);
 // window shows one: "2026-10-05 09:30".
 long long minutesOf(const QDateTime& moment);
 QString moment(long long minutes);
-// "SG", "°Bx": a scale's own mark, the same in both languages.
-QString scaleMark(orvelo::Scale scale);
 // The latest reading's figures ("1.010 SG, pH 3.4, free SO₂ 28 mg/l"), empty without one.
 QString latestReading(const std::vector<orvelo::BookEntry>& sortedEntries, char separator);
 // Two lines: the name, kind and whether closed; the volume now, the day and the latest reading.

@@ -11,6 +11,7 @@
 #include "core/fermentation.h"
 #include "core/hydrometer.h"
 #include "core/numbertext.h"
+#include "text/entrywording.h"
 #include "text/windowtexts.h"
 
 #include <QApplication>
@@ -172,7 +173,7 @@ QWidget* EntryFields::firstField() const {
 QString EntryFields::gravityName() const {
     const std::optional<orvelo::Scale> scale = m_editing ? m_editing->scale : std::nullopt;
     if (scale && *scale != orvelo::GravityEntry)
-        return WindowText::tr("Must weight, %1").arg(BookWords::scaleMark(*scale));
+        return WindowText::tr("Must weight, %1").arg(orvelo::ScaleMark(*scale));
     return WindowText::tr("Gravity, SG");
 }
 
@@ -205,8 +206,7 @@ void EntryFields::readFigures(orvelo::BookEntry& entry, char separator) const {
                        *read <= orvelo::FermentationHighestGravity))
             throw std::runtime_error(
                 WindowText::tr("The must weight %1 %2 is outside 0.980 to 1.150 in gravity")
-                    .arg(BookWords::number(*entry.mustWeight, separator),
-                         BookWords::scaleMark(*scale))
+                    .arg(BookWords::number(*entry.mustWeight, separator), orvelo::ScaleMark(*scale))
                     .toStdString());
     }
     entry.ph = figure(m_ph, separator, orvelo::ReadingLowestPh, orvelo::ReadingHighestPh,
